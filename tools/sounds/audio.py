@@ -15,10 +15,10 @@ RATE = 44100
 SOURCES = pathlib.Path(__file__).resolve().parents[2] / "resources" / "sounds"
 
 # The game plays every file at full volume, so the balance is in the files. Levels are `level()`'s decibels.
-# The peaks leave room for a voice, the music and two effects at the same instant.
+# The peaks leave room for a voice, the music, any effect and the success chime at the same instant.
 VOICE_LEVEL, VOICE_PEAK = -16, 0.48
 MUSIC_LEVEL, MUSIC_PEAK = -27, 0.17
-EFFECT_PEAK = 0.17
+EFFECT_PEAK = 0.24
 
 MP3_FRAME = 1152
 
@@ -85,8 +85,9 @@ def write_mp3(path, sound, loops=False):
         # An encoder smears the edges of what it is given, so it gets a frame of the loop's other end on each side.
         sound = np.concatenate([sound[-MP3_FRAME:], sound, sound[:MP3_FRAME]])
     with tempfile.NamedTemporaryFile() as encoded:
-        run("lame", "--quiet", "-r", "-s", RATE / 1000, "--resample", RATE / 1000, "-m", "j" if sound.ndim == 2 else "m",
-            "-V", 3, "--noreplaygain", "-", encoded.name, input=np.round(sound * 32767).astype("<i2").tobytes())
+        run("lame", "--quiet", "-r", "-s", RATE / 1000, "--resample", RATE / 1000, "-V", 3, "--noreplaygain",
+            "-m", "j" if sound.ndim == 2 else "m", "-", encoded.name,
+            input=np.round(sound * 32767).astype("<i2").tobytes())
         mp3 = bytearray(encoded.read())
     if loops:
         skip_at_both_ends(mp3, MP3_FRAME)

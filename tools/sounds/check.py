@@ -80,7 +80,8 @@ def hear(sound):
 def understood(said, heard):
     """How many of the words were heard, and how many were said."""
     words = re.findall(r"[a-z']+", said.lower())
-    return sum(run.size for run in difflib.SequenceMatcher(None, words, heard.split()).get_matching_blocks()), len(words)
+    runs = difflib.SequenceMatcher(None, words, heard.split()).get_matching_blocks()
+    return sum(run.size for run in runs), len(words)
 
 
 def spectrogram(name, sound, width):
@@ -137,11 +138,11 @@ class Report:
             self.expect(right >= LEAST_UNDERSTOOD * said, f'"{line.words}" was heard as "{heard}"')
         print("Words understood: {} of {}\n".format(*np.sum(scores, axis=0)))
 
-    def balance(self, voices, tunes, effects):
+    def balance(self, voices, tunes, effects, chime):
         lead = min(map(audio.level, voices)) - max(map(audio.level, tunes + effects))
-        together = sum(max(map(audio.peak, group)) for group in (voices, tunes, effects, effects))
+        together = sum(max(map(audio.peak, group)) for group in (voices, tunes, effects, [chime]))
         print(f"\nThe softest line is {lead:.1f} dB above the loudest other sound.")
-        print(f"A voice, the music and two effects together reach at most {together:.2f} of full scale.")
+        print(f"A voice, the music, an effect and the chime together reach at most {together:.2f} of full scale.")
         self.expect(lead >= VOICE_LEAD, "the voice does not stand out")
         self.expect(together <= 1, "sounds played together can clip")
 
@@ -169,7 +170,7 @@ def main():
         # A loop that decodes to more than its own length has a gap.
         shortest = effect.seconds if effect.loops else 0.05
         report.measure(effect.name, sounds[effect.name], shortest, effect.seconds, effect.loops)
-    report.balance(*([sounds[name] for name in names] for names in groups.values()))
+    report.balance(*([sounds[name] for name in names] for names in groups.values()), chime=sounds["particle"])
     size = sum(path.stat().st_size for path in paths)
     report.expect(size < MOST_BYTES, "the files are too large")
 

@@ -4,7 +4,8 @@ import subprocess
 import sys
 
 NUMERICS = ["python3-numpy", "python3-scipy"]
-MAKING = [*NUMERICS, "festival", "festvox-us-slt-hts", "htsengine", "abcmidi", "fluidsynth", "fluid-soundfont-gm", "lame"]
+MAKING = [*NUMERICS, "festival", "festvox-us-slt-hts", "htsengine",
+          "abcmidi", "fluidsynth", "fluid-soundfont-gm", "lame"]
 CHECKING = [*NUMERICS, "python3-pil", "libsdl2-mixer-2.0-0", "pocketsphinx", "pocketsphinx-en-us"]
 
 

@@ -21,12 +21,14 @@ LABEL_TIME = 1e-7 * MODEL_RATE / FRAME  # frames per unit of a label's times
 PITCH = 205  # Hz; the voice's own is about 170
 LIVELINESS = 1.4  # how much wider than its own the melody swings
 EMPHASIS = 4.0  # semitones on a starred word
-SMILE = 1.03  # a smile shortens the mouth, which raises its resonances
+WARMTH = 0.95  # lowers the resonances of the mouth, so that the higher voice is not thin
 BREATH_ABOVE = 5500  # Hz; from here up a vowel is more air than buzz
-SPEEDS = np.arange(0.9, 1.3, 0.03)  # unhurried, if the line has the time
+SPEEDS = np.arange(0.81, 1.2, 0.03)  # unhurried for small ears, if the line has the time
 
+# The dictionary's "water" comes out with a hard t, like "watcher".
 ANALYSIS = """
 (voice_cmu_us_slt_arctic_hts)
+(lex.add.entry '("water" nil (((w ao t) 1) ((er) 0))))
 (set! line (SynthText "{words}"))
 (hts_dump_feats line hts_feats_list "{labels}")
 (mapcar (lambda (sound) (format t "%s %s %s\\n" (item.feat sound "R:SylStructure.parent.parent.name")
@@ -81,6 +83,7 @@ def cheerful(log_pitch, stressed_frames):
     melody = 5 * np.tanh(LIVELINESS * melody / 5)
     for centre in stressed_frames:
         melody += EMPHASIS * np.exp(-0.5 * ((frames - centre) / 22) ** 2)
+    voiced = ndimage.binary_closing(voiced, np.ones(6))  # a few stray unvoiced frames would crackle
     return np.where(voiced, PITCH * 2 ** (melody / 12), 0)
 
 
@@ -89,11 +92,11 @@ def vocode(cepstra, pitch):
     size = 2048
     hertz = np.fft.rfftfreq(size, 1 / MODEL_RATE)
     angle = 2 * np.pi * hertz / MODEL_RATE
-    shifted = angle / SMILE
-    warped = shifted + 2 * np.arctan2(WARPING * np.sin(shifted), 1 - WARPING * np.cos(shifted))
+    lowered = angle / WARMTH
+    warped = lowered + 2 * np.arctan2(WARPING * np.sin(lowered), 1 - WARPING * np.cos(lowered))
     basis = np.exp(-1j * np.outer(np.arange(COEFFICIENTS), warped))
     breathy = 0.9 / (1 + (BREATH_ABOVE / np.maximum(hertz, 1)) ** 4)
-    no_rumble = 1 - np.exp(-(hertz / 110) ** 4)
+    no_rumble, no_thump = (1 - np.exp(-(hertz / lowest) ** 4) for lowest in (110, 450))
     lead = 128  # room before each pulse for the filters' ringing
 
     air = np.random.default_rng(0).standard_normal((len(pitch) + 8) * FRAME)
@@ -104,7 +107,7 @@ def vocode(cepstra, pitch):
         mouth = np.exp(((1 - part) * cepstra[frame] + part * cepstra[frame + 1]) @ basis)
         period = MODEL_RATE / pitch[frame] if pitch[frame] else FRAME / 2
         start = int(time)
-        source = np.fft.rfft(air[start:int(time + period)], size)
+        source = np.fft.rfft(air[start:int(time + period)], size) * no_thump
         if pitch[frame]:
             source = breathy * source + np.sqrt((1 - breathy**2) * period) * np.exp(-1j * angle * (time - start))
         speech[start:start + size] += np.fft.irfft(source * mouth * no_rumble * np.exp(-1j * angle * lead))

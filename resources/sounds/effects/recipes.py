@@ -3,6 +3,7 @@
 A layer of a `mix` is (start, gain, sound). The voice stands at level -16 and the music at -27.
 """
 
+from audio import samples
 from foley import (CELESTA, GLOCKENSPIEL, HARP, MARIMBA, between, bubble, dying, effect, flow, grain, knock, mix, noise,
                    notes, scatter, shaped)
 
@@ -25,19 +26,19 @@ def sugar_grains(seconds, per_second, pitches):
 
 # Buttons, boards and tools
 
-@effect("button", level=-28, seconds=0.2)
+@effect("button", level=-29, seconds=0.2)
 def soft_wooden_pop():
-    return mix((0, 1, knock(587, 0.12)), (0.004, 0.8, bubble(390, seconds=0.11, rise=2.2)))
+    return mix((0, 1, knock(587, 0.15)), (0.004, 0.8, bubble(390, seconds=0.14, rise=2.2)))
 
 
 @effect("popup_open", level=-25, seconds=0.9)
 def harp_sweeping_up():
-    return mix((0, 1, notes(HARP, "CEGAce g6", per_second=18)), (0, 0.4, whoosh(0.5, [500, 900, 2000])))
+    return mix((0, 1, notes(HARP, "Gcdega c'6", per_second=18)), (0, 0.4, whoosh(0.5, [500, 900, 2000])))
 
 
 @effect("pop_up_close", level=-26, seconds=0.7)
 def harp_sweeping_down():
-    return mix((0, 1, notes(HARP, "ecAGE C5", per_second=20)), (0, 0.4, whoosh(0.4, [1800, 900, 450])))
+    return mix((0, 1, notes(HARP, "c'agec G5", per_second=20)), (0, 0.4, whoosh(0.4, [1800, 900, 450])))
 
 
 @effect("tool_pick_up", level=-26, seconds=0.4)
@@ -97,7 +98,7 @@ def thick_plops():
                (0.86, 0.45, plop(380)), (1.05, 0.6, plop(255)))
 
 
-@effect("pour ice to cup", level=-25, seconds=2.2)
+@effect("pour ice to cup", level=-25, seconds=2.5)
 def syrup_filling_a_hollow():
     """The glugs rise in pitch as the hollow fills."""
     glugs = [(index * 0.15 + between(0.01, 0.06), between(0.5, 1),
@@ -105,7 +106,7 @@ def syrup_filling_a_hollow():
     trickle = scatter(1.9, 45, lambda: bubble(between(600, 1700), seconds=0.025))
     return mix((0, 1, mix(*glugs)), (0, 0.35, shaped(trickle, [0.5, 1, 1, 0.9, 0.3])),
                (0, 0.25, shaped(noise(2, [500, 1100], octaves=0.7), [0, 1, 1, 1, 0.8, 0])),
-               (1.95, 0.3, bubble(700, seconds=0.1, rise=2)))
+               (1.9, 0.3, bubble(700, seconds=0.1, rise=2)))
 
 
 # Stirring, rubbing and freezing
@@ -114,11 +115,11 @@ def syrup_filling_a_hollow():
 def spoon_going_twice_round_the_bowl():
     """Started again every 1.56 s for as long as the child stirs."""
     def turn():
-        return mix((0, 1, squelch(0.82, [380, 750, 1050, 600, 400])),
+        return mix((0, 1, squelch(0.9, [380, 750, 1050, 600, 400])),
                    (0.1, 0.8, scatter(0.5, 12, lambda: bubble(between(260, 600), seconds=0.09, rise=1.9))),
                    (0.3, 0.22, knock(between(1450, 1550), 0.2, overtones=(2.3, 3.7))))
 
-    return mix((0, 1, turn()), (0.74, 0.9, turn()))
+    return mix((0, 1, turn()), (0.68, 0.9, turn()))
 
 
 @effect("scrubber", level=-27, seconds=0.76)
@@ -131,11 +132,11 @@ def rubbed_to_and_fro_in_sugar():
     return mix((0, 1, stroke(2600)), (0.36, 0.85, stroke(1900)))
 
 
-@effect("frozen_machine_finish", level=-23, seconds=2)
+@effect("frozen_machine_finish", level=-24, seconds=2)
 def timer_bell_and_tinkling_ice():
     ice = scatter(0.9, 16, lambda: knock(between(2800, 5200), 0.15, overtones=(1.6,)))
-    return mix((0, 1, notes(GLOCKENSPIEL, "g e g4", per_second=4)), (0, 0.5, notes(CELESTA, "g e [ceg]4", per_second=4)),
-               (0.55, 0.2, shaped(ice, [1, 0.8, 0.4])))
+    return mix((0, 1, notes(GLOCKENSPIEL, "g e g4", per_second=4)),
+               (0, 0.5, notes(CELESTA, "g e [ceg]4", per_second=4)), (0.55, 0.2, shaped(ice, [1, 0.8, 0.4])))
 
 
 # Rewards
@@ -150,7 +151,7 @@ def shower_of_stars():
 @effect("decoration_tap", level=-26, seconds=0.5)
 def topping_popped_on():
     return mix((0, 1, bubble(430, seconds=0.1, rise=2.8)), (0, 0.25, grain(1500, seconds=0.02)),
-               (0.05, 0.55, notes(CELESTA, "g'2", per_second=8)))
+               (0.05, 0.5, dying(notes(CELESTA, "e'g'c''", per_second=24)[:samples(0.7)])))
 
 
 @effect("eat_sound_effect", level=-25, seconds=0.7)
@@ -163,7 +164,7 @@ def bite_and_munch():
                (0.49, 0.3, crunch(0.1, 1100)))
 
 
-@effect("camera", level=-28, seconds=0.55)
+@effect("camera", level=-29, seconds=0.55)
 def shutter_and_winder():
     def click(pitch):
         return mix((0, 1, grain(pitch * 2, seconds=0.04)), (0, 0.6, knock(pitch, 0.04)),
