@@ -17,7 +17,7 @@ SOURCES = pathlib.Path(__file__).resolve().parents[2] / "resources" / "sounds"
 # The game plays every file at full volume, so the balance is in the files. Levels are `level()`'s decibels.
 # The peaks leave room for a voice, the music, any effect and the success chime at the same instant.
 VOICE_LEVEL, VOICE_PEAK = -16, 0.48
-MUSIC_LEVEL, MUSIC_PEAK = -27, 0.17
+MUSIC_LEVEL, MUSIC_PEAK = -29, 0.15
 EFFECT_PEAK = 0.24
 
 MP3_FRAME = 1152

@@ -33,7 +33,8 @@ class Effect:
         sound = self.recipe()
         if self.loops:
             return wrapped(sound, self.seconds)
-        return trimmed(faded(sound[:samples(self.seconds)], 0.001, self.seconds / 5))
+        fitted = np.pad(sound, (0, samples(self.seconds)))[:samples(self.seconds)]
+        return trimmed(faded(fitted, 0.001, self.seconds / 5))
 
 
 def effect(name, level, seconds, loops=False):

@@ -70,8 +70,14 @@ def speak(line):
             first, last = int(spans[0, 1]) - 4, int(spans[-1, 0]) + 10
             speech = trimmed(signal.resample_poly(speech[first * FRAME:last * FRAME], RATE, MODEL_RATE), below=-42)
             if len(speech) <= line.seconds * RATE:
-                return speech
+                return levelled(speech)
     raise ValueError(f'"{line.words}" does not fit into {line.seconds} s')
+
+
+def levelled(speech):
+    """Lifts the weak syllables, which the music would cover."""
+    strength = np.sqrt(ndimage.gaussian_filter1d(speech**2, 0.025 * RATE))
+    return speech / np.sqrt(strength / strength.max() + 0.25)
 
 
 def cheerful(log_pitch, stressed_frames):

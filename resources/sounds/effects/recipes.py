@@ -1,9 +1,8 @@
 """The game's sound effects. The ingredients are explained in tools/sounds/foley.py.
 
-A layer of a `mix` is (start, gain, sound). The voice stands at level -16 and the music at -27.
+A layer of a `mix` is (start, gain, sound). The voice stands at level -16 and the music at -29.
 """
 
-from audio import samples
 from foley import (CELESTA, GLOCKENSPIEL, HARP, MARIMBA, between, bubble, dying, effect, flow, grain, knock, mix, noise,
                    notes, scatter, shaped)
 
@@ -151,7 +150,7 @@ def shower_of_stars():
 @effect("decoration_tap", level=-26, seconds=0.5)
 def topping_popped_on():
     return mix((0, 1, bubble(430, seconds=0.1, rise=2.8)), (0, 0.25, grain(1500, seconds=0.02)),
-               (0.05, 0.5, dying(notes(CELESTA, "e'g'c''", per_second=24)[:samples(0.7)])))
+               (0.05, 0.5, dying(notes(CELESTA, "e'g'c''", per_second=24))))
 
 
 @effect("eat_sound_effect", level=-25, seconds=0.7)
