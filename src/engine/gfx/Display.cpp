@@ -1,0 +1,118 @@
+#include "engine/gfx/Display.h"
+
+#include "engine/gfx/Painter.h"
+#include "engine/gfx/Texture.h"
+
+#include <SDL.h>
+
+namespace engine {
+namespace {
+
+/// Leaves room for the window's frame and the desktop's panels.
+constexpr float kShareOfDesktop = 0.92f;
+
+Size fittedToDesktop(Size surface) {
+    SDL_Rect desktop{};
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0)
+        return surface;
+    const float fit = std::min({1.0f, kShareOfDesktop * static_cast<float>(desktop.w) / surface.width,
+                                kShareOfDesktop * static_cast<float>(desktop.h) / surface.height});
+    return {std::round(surface.width * fit), std::round(surface.height * fit)};
+}
+
+[[noreturn]] void fail(const std::string& what) {
+    throw DisplayError(what + ": " + SDL_GetError());
+}
+
+} // namespace
+
+Display::Display(Size surface, SurfaceAttributes attributes, bool headless)
+    : surfaceSize(surface), attributes(attributes), headless(headless) {}
+
+Display::~Display() {
+    nativeRenderer.reset();
+    nativeWindow.reset();
+    if (videoStarted)
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Display::openWindow(const std::string& title, bool fullscreen) {
+    windowWanted = true;
+    if (!headless)
+        start(title, fullscreen);
+}
+
+SDL_Renderer* Display::renderer() {
+    if (!nativeRenderer)
+        start("", false);
+    return nativeRenderer.get();
+}
+
+void Display::start(const std::string& title, bool fullscreen) {
+    if (headless) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        fail("no usable display");
+    videoStarted = true;
+
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, attributes.red);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, attributes.green);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, attributes.blue);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, attributes.alpha);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, attributes.depth);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attributes.stencil);
+    const Size size = headless ? Size{16, 16} : fittedToDesktop(surfaceSize);
+    const Uint32 flags = SDL_WINDOW_OPENGL | (headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE) |
+                         (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          static_cast<int>(size.width), static_cast<int>(size.height), flags);
+    if (!window)
+        fail("could not open a window");
+    nativeWindow = {window, SDL_DestroyWindow};
+
+    // The software renderer can't do our blend modes, so it is never asked for.
+    SDL_Renderer* renderer = SDL_CreateRenderer(
+        window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | (headless ? 0 : SDL_RENDERER_PRESENTVSYNC));
+    if (!renderer)
+        fail("the display has no usable OpenGL");
+    nativeRenderer = {renderer, SDL_DestroyRenderer};
+    SDL_RenderSetLogicalSize(renderer, static_cast<int>(surfaceSize.width), static_cast<int>(surfaceSize.height));
+}
+
+void Display::clear(Colour colour) {
+    SDL_SetRenderDrawColor(renderer(), colour.red, colour.green, colour.blue, colour.alpha);
+    SDL_RenderClear(renderer());
+}
+
+void Display::present(const DrawList& quads) {
+    clear(kBlack);
+    paint(renderer(), quads, surfaceSize);
+    SDL_RenderPresent(renderer());
+}
+
+void Display::drawInto(Texture& target, const DrawList& quads, std::optional<Colour> background) {
+    if (!target.native())
+        return;
+    SDL_SetRenderTarget(renderer(), target.native());
+    if (background)
+        clear(*background);
+    paint(renderer(), quads, target.size());
+    SDL_SetRenderTarget(renderer(), nullptr);
+}
+
+Image Display::capture(const DrawList& quads, Size size, Colour background) {
+    Texture target(size);
+    if (!target.native())
+        return {};
+    drawInto(target, quads, background);
+    Image image{static_cast<int>(size.width), static_cast<int>(size.height), {}};
+    image.pixels.resize(static_cast<std::size_t>(image.width) * image.height);
+    SDL_SetRenderTarget(renderer(), target.native());
+    SDL_RenderReadPixels(renderer(), nullptr, SDL_PIXELFORMAT_BGRA32, image.pixels.data(), image.width * 4);
+    SDL_SetRenderTarget(renderer(), nullptr);
+    return image;
+}
+
+} // namespace engine

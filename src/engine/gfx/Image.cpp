@@ -1,0 +1,124 @@
+#include "engine/gfx/Image.h"
+
+#include "engine/core/Log.h"
+#include "engine/io/Files.h"
+
+#include <SDL_image.h>
+
+#include <memory>
+
+namespace engine {
+namespace {
+
+constexpr float kMaxSide = 8192;
+constexpr float kMaxPixels = 4096.0f * 4096.0f;
+constexpr int kJpegQuality = 92;
+constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
+constexpr std::string_view kJpegSignature = "\xff\xd8";
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+/// SDL_image loads its codecs on first use, which two threads must not do at once.
+void loadCodecs() {
+    [[maybe_unused]] static const int once = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+}
+
+std::uint32_t bigEndian(std::string_view bytes, std::size_t at, std::size_t count) {
+    std::uint32_t value = 0;
+    for (const char byte : bytes.substr(at, count))
+        value = value << 8 | static_cast<std::uint8_t>(byte);
+    return value;
+}
+
+std::optional<Size> measureJpeg(std::string_view bytes) {
+    std::size_t at = kJpegSignature.size();
+    while (at + 9 <= bytes.size() && bigEndian(bytes, at, 1) == 0xff) {
+        const std::uint32_t marker = bigEndian(bytes, at + 1, 1);
+        if (marker >= 0xc0 && marker <= 0xc2)
+            return Size{static_cast<float>(bigEndian(bytes, at + 7, 2)),
+                        static_cast<float>(bigEndian(bytes, at + 5, 2))};
+        // Only comments, application data and tables may come first. The decoder reads others differently.
+        if (marker < 0xe0 && marker != 0xc4 && marker != 0xdb && marker != 0xdd)
+            break;
+        at += marker == 0xff ? 1 : 2 + bigEndian(bytes, at + 2, 2);
+    }
+    return std::nullopt;
+}
+
+template <class Encode>
+bool save(const Image& image, const std::filesystem::path& path, Encode encode) {
+    loadCodecs();
+    std::vector<Colour> straight = image.pixels;
+    for (Colour& pixel : straight)
+        if (pixel.alpha != 0 && pixel.alpha != 255)
+            for (std::uint8_t* part : {&pixel.red, &pixel.green, &pixel.blue})
+                *part = static_cast<std::uint8_t>(std::min(255, *part * 255 / pixel.alpha));
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), image.width, image.height, 32,
+                                                             image.width * 4, SDL_PIXELFORMAT_BGRA32),
+                          SDL_FreeSurface);
+
+    std::string bytes;
+    SDL_RWops sink{};
+    sink.hidden.unknown.data1 = &bytes;
+    sink.seek = [](SDL_RWops*, Sint64, int) { return Sint64{0}; };
+    sink.write = [](SDL_RWops* self, const void* data, std::size_t size, std::size_t count) {
+        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    if (image.pixels.empty() || !surface || encode(surface.get(), &sink) != 0) {
+        logLine("Could not encode %s: %s", path.c_str(), SDL_GetError());
+        return false;
+    }
+    return writeFile(path, bytes);
+}
+
+} // namespace
+
+std::optional<Size> Image::measure(std::string_view bytes) {
+    if (bytes.starts_with(kPngSignature) && bytes.size() >= 24 && bytes.substr(12, 4) == "IHDR")
+        return Size{static_cast<float>(bigEndian(bytes, 16, 4)), static_cast<float>(bigEndian(bytes, 20, 4))};
+    return bytes.starts_with(kJpegSignature) ? measureJpeg(bytes) : std::nullopt;
+}
+
+std::optional<Image> Image::decode(std::string_view bytes) {
+    const std::optional<Size> size = measure(bytes);
+    if (!size || std::max(size->width, size->height) > kMaxSide || size->width * size->height > kMaxPixels)
+        return std::nullopt;
+    loadCodecs();
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    const Surface decoded(bytes.starts_with(kPngSignature) ? IMG_LoadPNG_RW(source) : IMG_LoadJPG_RW(source),
+                          SDL_FreeSurface);
+    SDL_RWclose(source);
+    return copyOf(decoded.get());
+}
+
+std::optional<Image> Image::load(const std::filesystem::path& path) {
+    return decode(readFile(path).value_or(""));
+}
+
+std::optional<Image> Image::copyOf(SDL_Surface* surface) {
+    if (!surface)
+        return std::nullopt;
+    Image image{surface->w, surface->h, std::vector<Colour>(static_cast<std::size_t>(surface->w) * surface->h)};
+    const Surface target(SDL_CreateRGBSurfaceWithFormatFrom(image.pixels.data(), image.width, image.height, 32,
+                                                            image.width * 4, SDL_PIXELFORMAT_BGRA32),
+                         SDL_FreeSurface);
+    SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
+    if (!target || SDL_BlitSurface(surface, nullptr, target.get(), nullptr) != 0)
+        return std::nullopt;
+    for (Colour& pixel : image.pixels)
+        if (pixel.alpha != 255)
+            pixel = Colour{pixel.blue, pixel.green, pixel.red, 255}.faded(pixel.alpha);
+    return image;
+}
+
+bool Image::savePng(const std::filesystem::path& path) const {
+    return save(*this, path, [](SDL_Surface* surface, SDL_RWops* sink) { return IMG_SavePNG_RW(surface, sink, 0); });
+}
+
+bool Image::saveJpeg(const std::filesystem::path& path) const {
+    return save(*this, path,
+                [](SDL_Surface* surface, SDL_RWops* sink) { return IMG_SaveJPG_RW(surface, sink, 0, kJpegQuality); });
+}
+
+} // namespace engine

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/gfx/Quad.h"
+
+struct SDL_Renderer;
+
+namespace engine {
+
+/// Draws on the renderer's current target, in batches. Without a GPU every pixel counts, so it leaves out the clear
+/// margins of pictures and whatever an opaque backdrop in front would hide.
+void paint(SDL_Renderer* renderer, const DrawList& quads, Size target);
+
+} // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/gfx/Image.h"
+
+#include <future>
+#include <memory>
+
+struct SDL_Texture;
+
+namespace engine {
+
+/// A picture that can be drawn. It knows its size at once, but reaches the graphics driver only when it is needed,
+/// so building a scene costs almost nothing. It lives while anything holds it, and must go before the engine does.
+class Texture {
+public:
+    /// Where a picture has any ink, and its rows that are opaque from side to side, as fractions of its size.
+    /// The display uses both to draw fewer pixels.
+    struct Coverage {
+        Box inked{0, 0, 1, 1};
+        Box opaque;
+    };
+    struct Decoded {
+        Image image;
+        Coverage coverage;
+
+        explicit Decoded(Image image);
+    };
+
+    Texture(std::string file, Size size, std::future<Decoded> pixels);
+    explicit Texture(Image image, std::string file = {});
+    /// A blank one to draw into.
+    explicit Texture(Size size);
+
+    /// The name of the file it came from, or empty.
+    const std::string& file() const { return fileName; }
+    Size size() const { return extent; }
+
+    bool isReadyToUpload() const;
+    /// Uploads on first use, waiting for the decoder if it must. Null if the picture is broken.
+    SDL_Texture* native();
+    /// Known once native() has been called.
+    const Coverage& coverage() const { return covers; }
+
+private:
+    std::string fileName;
+    Size extent;
+    std::future<Decoded> pending;
+    Coverage covers;
+    std::shared_ptr<SDL_Texture> uploaded;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+} // namespace engine

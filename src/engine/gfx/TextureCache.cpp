@@ -1,0 +1,50 @@
+#include "engine/gfx/TextureCache.h"
+
+#include "engine/io/Files.h"
+
+#include <fstream>
+
+namespace engine {
+namespace {
+
+constexpr float kPixelsWorthAThread = 300 * 300;
+
+std::optional<Size> measureFile(const std::filesystem::path& path) {
+    std::string header(32, '\0');
+    std::ifstream(path, std::ios::binary).read(header.data(), static_cast<std::streamsize>(header.size()));
+    return Image::measure(header);
+}
+
+} // namespace
+
+TexturePtr TextureCache::get(const std::string& file) {
+    if (const auto found = cached.find(file); found != cached.end())
+        return found->second;
+    const std::filesystem::path path = files.resource(file);
+    const std::optional<Size> size = measureFile(path);
+    if (!size) {
+        files.reportMissing(file);
+        return nullptr;
+    }
+    const bool ahead = decodeAhead && size->width * size->height >= kPixelsWorthAThread;
+    auto pixels = std::async(ahead ? std::launch::async : std::launch::deferred,
+                             [path] { return Texture::Decoded(Image::load(path).value_or(Image{})); });
+    return cached[file] = std::make_shared<Texture>(file, *size, std::move(pixels));
+}
+
+TexturePtr TextureCache::loadSaved(const std::string& file) const {
+    std::optional<Image> image = Image::load(files.writable(file));
+    return image ? std::make_shared<Texture>(std::move(*image), file) : nullptr;
+}
+
+void TextureCache::dropUnused() {
+    std::erase_if(cached, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+void TextureCache::uploadOneReady() {
+    const auto ready = std::ranges::find_if(cached, [](const auto& entry) { return entry.second->isReadyToUpload(); });
+    if (ready != cached.end())
+        ready->second->native();
+}
+
+} // namespace engine

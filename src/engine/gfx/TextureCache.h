@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/gfx/Texture.h"
+
+#include <map>
+
+namespace engine {
+
+class Files;
+
+/// Loads each PNG resource once and shares it.
+class TextureCache {
+public:
+    /// With `decodeAhead`, big pictures are decoded on other threads from the moment they are asked for: by the time
+    /// a fade shows the new scene they are ready.
+    TextureCache(Files& files, bool decodeAhead) : files(files), decodeAhead(decodeAhead) {}
+
+    /// Null if the resource is missing.
+    TexturePtr get(const std::string& file);
+    /// A picture in the writable folder, read afresh. Null if it is missing or broken.
+    TexturePtr loadSaved(const std::string& file) const;
+
+    /// Lets go of the textures that nothing else holds.
+    void dropUnused();
+    /// Spreads the uploads of a new scene over the frames before it shows.
+    void uploadOneReady();
+
+private:
+    Files& files;
+    bool decodeAhead;
+    std::map<std::string, TexturePtr> cached;
+};
+
+} // namespace engine
