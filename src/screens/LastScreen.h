@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/ui/Menu.h"
+#include "screens/Screen.h"
+
+namespace larder {
+
+/// Closes every candy: the child's photo spins in, in a frame, and can be shared.
+class LastScreen : public Screen {
+public:
+    void init() override;
+    void onTouchesBegan(const Touch& touch) override;
+    void onTouchesMoved(const Touch& touch) override;
+
+private:
+    void addFramedPhoto();
+    void addMenuItem();
+    void addButton(const char* file, float x, const std::function<void()>& task);
+    void onHome();
+    void onFacebook();
+    void GenerateImage();
+    void enableShare();
+
+    Menu* menu = nullptr;
+};
+
+} // namespace larder

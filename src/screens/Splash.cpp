@@ -1,0 +1,130 @@
+#include "screens/Splash.h"
+
+#include "app/AdmobHelper.h"
+#include "app/GameState.h"
+#include "app/ScreenManager.h"
+#include "app/Sound.h"
+#include "engine/scene/Emitter.h"
+#include "screens/LoadingScreen.h"
+
+namespace larder {
+namespace {
+
+constexpr Point kPlayPoint{380, 467};
+constexpr Point kTitlePoint{389, 699};
+/// After a tap that opens a link, the background is busy for so long and blocks the next.
+constexpr double kLinkPause = 0.3;
+
+} // namespace
+
+void Splash::init() {
+    game.indexScene = kOnSplash;
+    startScreen(Banner::Hidden);
+    background = addBackdrop("splash_bg.png");
+    addTitle();
+    addMenuItem();
+    soundButton->SoundChecking();
+    add<LoadingScreen>({.z = 15}, [this] { bringEverythingIn(); });
+}
+
+void Splash::addTitle() {
+    title = add<Sprite>({.at = byHeight({389, 1599}), .scale = designScaleMin}, "title.png");
+    title->add<Sprite>({.at = {207, 262}, .anchor = Point{1, 0}}, "title_1.png")
+        ->run(forever(rotateTo(2, -7), rotateTo(2, 7)));
+    title->add<Sprite>({.at = {531, 240}, .anchor = Point{0, 0}}, "title_2.png")
+        ->run(forever(rotateTo(2, 7), rotateTo(2, -7)));
+}
+
+void Splash::addMenuItem() {
+    playButton =
+        add<Sprite>({.at = byHeight(kPlayPoint), .scale = 0, .z = 11, .anchor = Point{0.5f, 1}}, "play_btn.png");
+    playButton->add<Sprite>({.at = {101, 106}}, "play_btn_1.png")
+        ->run(forever(scaleTo(0.5, {1, 0.8f}), scaleTo(0.5, {0.8f, 1}), scaleTo(0.5, 1)));
+
+    auto* splashMenu = add<Menu>({});
+    switchWithInput(*splashMenu);
+    const auto waitingAt = [this](Point at) { return Pose{.at = byHeight(at), .scale = designScaleMin}; };
+    soundButton = splashMenu->add<SoundButton>(waitingAt({167, -100}), designScaleMin, SoundButton::Music::Restarts);
+    moreGamesButton = splashMenu->addItem(waitingAt({593, -100}), "BT_Level_MoreApps.png", [this] { onMoreGame(); });
+    rateButton = splashMenu->addItem(waitingAt({664, 1100}), "BT_Exit_Rateus.png", [this] { onRateUs(); });
+    infoButton = splashMenu->addItem(waitingAt({-100, 950}), "BT_info.png", [this] { onSocial(); });
+    rateButton->run(forever(scaleTo(0.5, designScaleMin * 0.96f), scaleTo(0.2, designScaleMin * Scale{0.9f, 1})));
+}
+
+void Splash::bringEverythingIn() {
+    const auto bounceTo = [this](Point at) { return moveTo(0.5, byHeight(at), bounceOut); };
+    soundButton->run(sequence(wait(2), DelaySound(kPopupOpens), bounceTo({167, 356})));
+    moreGamesButton->run(sequence(wait(2), bounceTo({593, 356})));
+    rateButton->run(sequence(wait(2), bounceTo({664, 971})));
+    infoButton->run(sequence(wait(2), bounceTo({70, 950})));
+    soundButton->run(rocking(0.3));
+    moreGamesButton->run(rocking(0.3));
+
+    title->run(sequence(moveTo(0.7, byHeight(kTitlePoint)),
+                        forever(moveTo(1.5, byHeight({389, 720})), moveTo(1.5, byHeight(kTitlePoint)))));
+    const Action jump = jumpTo(1, byHeight(kPlayPoint), 50, 2);
+    playButton->run(sequence(wait(2.5), scaleTo(1, designScaleMin), jump, forever(jump, wait(2))));
+    after(5, [this] { PlayEnable(); });
+}
+
+void Splash::PlayEnable() {
+    playReady = true;
+    TouchStatus(true);
+    playButton->add<Emitter>({.at = {103, 115}, .z = 50}, "giftShopSuccessStars-1.plist");
+}
+
+void Splash::onTouchesBegan(const Touch& touch) {
+    logTouch("began", touch.at);
+    if (playButton->boxHolds(touch.at))
+        onPlay();
+}
+
+void Splash::onTouchesMoved(const Touch& touch) {
+    logTouch("Move", touch.at);
+}
+
+void Splash::onPlay() {
+    game.isSplash = false;
+    TouchStatus(false);
+    play(kClick);
+    playButton->add<Emitter>({.at = playButton->centre(), .z = 500}, "fW_Yellow.plist");
+    playButton->run(sequence(wait(0.2), pulse(0.2, 1.1f, designScaleMin)));
+    after(1, [this] { Next_Wait(); });
+}
+
+void Splash::Next_Wait() {
+    TouchStatus(false);
+    ScreenManager::onLevelSelect();
+    game.isWebPosterLoaded = kPosterIdle;
+}
+
+void Splash::onKeyReleased() {
+    if (!acceptsInput() || !playReady)
+        return;
+    play(kClick);
+    AdmobHelper::isAvailAd();
+    openExitQuestion();
+}
+
+void Splash::onMoreGame() {
+    play(kClick);
+    moreGamesButton->run(pulse(0.2, 0.9f, designScaleMin));
+    showMoreGames();
+}
+
+void Splash::onRateUs() {
+    if (background->isRunningActions())
+        return;
+    play(kClick);
+    background->run(wait(kLinkPause));
+    rateButton->run(sequence(pulse(0.15, 1.05f, designScaleMin),
+                             call([] { AdmobHelper::showMoreApps(game.config.links.storePage.c_str()); })));
+}
+
+void Splash::onSocial() {
+    infoButton->run(pulse(0.2, 1.05f, designScaleMin));
+    play(kClick);
+    openPopup(kSocialLinks, {.z = 105});
+}
+
+} // namespace larder
