@@ -1,0 +1,108 @@
+#include "levels/frame/ToolStep.h"
+
+#include "engine/scene/Stage.h"
+
+namespace larder {
+
+void ToolStep::addSprites() {
+    const Scale artScale = style.stretchedHand ? stretched() : designScaleMin;
+    hintHand = add<HintHand>({.scale = artScale * 0.7f, .z = 16, .visible = false});
+    addTools();
+}
+
+Sprite* ToolStep::addDropTarget(Point at, float targetScale) {
+    return add<Sprite>({.at = at, .scale = designScaleMin * targetScale, .z = -10}, "web_close.png");
+}
+
+void ToolStep::storyEnded() {
+    run(nextTool());
+}
+
+Tool* ToolStep::currentTool() const {
+    return toolNumber >= 1 && toolNumber <= tools.size() ? tools[toolNumber - 1].get() : nullptr;
+}
+
+void ToolStep::ToolEntry() {
+    if (++toolNumber == 1 && style.firstEntryLocksInput)
+        TouchStatus(false);
+    if (Tool* tool = currentTool())
+        tool->enter();
+    else
+        finish();
+}
+
+void ToolStep::HandIndication() {
+    run(sequence(wait(0.3), inputOn()));
+    if (Tool* tool = currentTool())
+        tool->hint();
+}
+
+void ToolStep::ToolTapCommon(std::optional<Point> targetHint) {
+    play(style.pickUpSound);
+    hintHand->visible = false;
+    dragging = true;
+    if (targetHint)
+        hintHand->ArrowMove({*targetHint});
+}
+
+void ToolStep::takeOver() {
+    dragging = false;
+    TouchStatus(false);
+    hintHand->visible = false;
+}
+
+Action ToolStep::nextTool() {
+    return call([this] { ToolEntry(); });
+}
+
+Action ToolStep::offerTool() {
+    return call([this] { HandIndication(); });
+}
+
+void ToolStep::onTouchesBegan(const Touch& touch) {
+    // While one finger holds a tool, the others don't count.
+    if (dragging || !currentTool())
+        return;
+    finger = touch.finger;
+    currentTool()->touch(touch.at);
+}
+
+void ToolStep::onTouchesMoved(const Touch& touch) {
+    for (const TouchLog& line : moveLog)
+        logTouch(line.label, line.space->toLocal(touch.at));
+    if (holdsTool(touch))
+        currentTool()->drag(touch.at);
+}
+
+void ToolStep::onTouchesEnded(const Touch& touch) {
+    for (const TouchLog& line : releaseLog)
+        logTouch(line.label, line.space->toLocal(touch.at));
+    if (holdsTool(touch))
+        release();
+}
+
+void ToolStep::release() {
+    takeOver();
+    play(kStopAllEffects);
+    currentTool()->release();
+}
+
+void ToolStep::checkSchedule() {
+    LevelScreen::checkSchedule();
+    // The finger was lifted unheard: under a popup, or with the game in the background.
+    if (dragging && acceptsInput() && !stage().isFingerDown(finger) && !stage().isFading())
+        release();
+}
+
+void ToolStep::finish() {
+    TouchStatus(false);
+    revealNext(sequence(feedback(Feedback::FullScreenSparkle, *backgroundSprite), wait(0.5)));
+}
+
+void ToolStep::revealNext(Action leadIn) {
+    nextButton->enabled = true;
+    nextButton->run(sequence(std::move(leadIn), show(), feedback(Feedback::NextStars, *nextButton), inputOn(),
+                             call(onFeedBackSound)));
+}
+
+} // namespace larder

@@ -1,0 +1,47 @@
+#include "levels/mechanics/DragTool.h"
+
+namespace larder {
+
+void DragTool::enter() {
+    start(recipe.entry);
+}
+
+void DragTool::hint() {
+    if (recipe.hintLocksInput)
+        step.TouchStatus(false);
+    step.hintHand->ArrowMove(recipe.hint);
+    recipe.sprite->tag = kReady;
+}
+
+void DragTool::touch(Point at) {
+    if (!canBeTakenAt(at))
+        return;
+    // Caught on its way home, it must not be offered again in the middle of its drop.
+    recipe.sprite->stopActions();
+    step.ToolTapCommon(recipe.targetHint);
+    if (!recipe.heldPicture.empty())
+        recipe.sprite->setPicture(recipe.heldPicture);
+}
+
+void DragTool::drag(Point at) {
+    recipe.sprite->position = at;
+    Node* tested = recipe.probe ? recipe.probe : recipe.sprite;
+    tested->position = at + recipe.probeOffset;
+    if (!tested->box().meets(recipe.target->box()))
+        return;
+    recipe.sprite->tag = kUsed;
+    step.takeOver();
+    drop();
+}
+
+void DragTool::release() {
+    if (recipe.returnSound)
+        play(*recipe.returnSound);
+    std::vector<Action> wayHome{moveTo(recipe.returnSeconds, recipe.rest)};
+    if (!recipe.restPicture.empty())
+        wayHome.push_back(showPicture(recipe.restPicture));
+    wayHome.push_back(step.offerTool());
+    recipe.sprite->run(sequence(wayHome));
+}
+
+} // namespace larder

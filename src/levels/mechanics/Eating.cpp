@@ -1,0 +1,55 @@
+#include "levels/mechanics/Eating.h"
+
+#include "app/Sound.h"
+#include "app/Stored.h"
+#include "engine/io/Files.h"
+#include "engine/scene/Emitter.h"
+
+namespace larder {
+namespace {
+
+constexpr Point kOutOfSight{100000, 100000};
+
+} // namespace
+
+Eating::Eating(LevelScreen& step, Recipe values)
+    : step(step), recipe(std::move(values)),
+      eatTexture(step.add<Canvas>({.at = visibleSize().centre(), .z = 10, .visible = false}, visibleSize())),
+      biteMask(step.add<Sprite>({.at = kOutOfSight, .scale = step.designScaleMin * recipe.biteScale, .z = -1},
+                                "eating.png")) {
+    biteMask->blend = Blend::Erase;
+}
+
+void Eating::begin(const std::vector<Node*>& edible) {
+    eatTexture->repaint({step.backgroundSprite, step.tableSprite, recipe.carrier}, kBlack);
+    eatTexture->visible = true;
+    for (Node* node : edible)
+        node->visible = false;
+    savePhoto();
+}
+
+void Eating::savePhoto() const {
+    const std::filesystem::path path = files().writable(kPhotoFile);
+    if (photograph({eatTexture}, visibleSize()).saveJpeg(path))
+        return;
+    // Better an empty frame on the last screen than an earlier candy.
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+}
+
+void Eating::touch(Point at) {
+    if (!hasBegun() || !recipe.biteArea->boxHolds(at))
+        return;
+    logLine("Count=%d", ++biteCount);
+    play({"eat_sound_effect.mp3"});
+    step.add<Emitter>({.at = at, .z = 14}, "biting.plist");
+    biteMask->position = at;
+    eatTexture->paintOver(*biteMask);
+
+    if (biteCount == recipe.bitesForCamera) {
+        step.nextButton->enabled = true;
+        step.nextButton->run(recipe.revealCamera);
+    }
+}
+
+} // namespace larder

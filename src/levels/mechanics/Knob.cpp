@@ -1,0 +1,47 @@
+#include "levels/mechanics/Knob.h"
+
+namespace larder {
+
+Stove::Stove(ToolStep& step, const Model& model)
+    : model(model),
+      stoveSprite(step.add<Sprite>({.at = step.byOffset(model.at), .scale = step.designScaleMin}, model.picture)),
+      stoveKnob(stoveSprite->add<Sprite>({.at = {model.slotLeft, model.slotY}}, model.knob)),
+      fireSprite(addOverlay(*stoveSprite, model.flame, {.opacity = 0})) {}
+
+void Knob::enter() {
+    if (entry.empty())
+        step.HandIndication();
+    else
+        start(entry);
+}
+
+void Knob::hint() {
+    step.hintHand->ArrowMove(turnsOn ? Hint{step.byOffset({325, 334}), kPointingDown, Gesture::SwipeRight}
+                                     : Hint{step.byOffset({425, 334}), kPointingDown, Gesture::SwipeLeft});
+    stove.stoveKnob->tag = kReady;
+}
+
+void Knob::touch(Point at) {
+    if (stove.stoveKnob->tag == kReady && stove.stoveKnob->boxHolds(at))
+        step.ToolTapCommon();
+}
+
+void Knob::drag(Point at) {
+    Sprite& knob = *stove.stoveKnob;
+    const float x = stove.stoveSprite->toLocal(at).x;
+    if (x < stove.model.slotLeft || x > stove.model.slotRight)
+        return;
+    knob.position.x = x;
+    logLine("value is %f", static_cast<double>(x));
+    if (turnsOn ? x < threshold : x > threshold)
+        return;
+
+    knob.tag = kUsed;
+    step.takeOver();
+    step.hintHand->putAway();
+    knob.position.x = turnsOn ? stove.model.slotRight : stove.model.slotLeft;
+    step.DelayParticle(Feedback::Success, knob);
+    stove.fireSprite->run(sequence(fadeTo(0.5, turnsOn ? kOpaque : 0), wait(0.25), step.nextTool()));
+}
+
+} // namespace larder
