@@ -1,0 +1,65 @@
+#include "support/GameTest.h"
+
+#include "app/Stored.h"
+
+namespace larder {
+namespace {
+
+struct Candy {
+    const char* name;
+    int food;
+    std::vector<std::string> steps;
+};
+
+const std::vector<Candy> kCandies{
+    {"Chocolate",
+     kChocolateCandy,
+     {"Chocolate_Candy1", "Chocolate_Candy2", "Chocolate_Candy3", "Chocolate_Candy4", "Chocolate_Candy5",
+      "Chocolate_Candy6", "Chocolate_Candy7"}},
+    {"Gummy",
+     kGummyCandy,
+     {"Gummy_Candy1", "Gummy_Candy2", "Gummy_Candy3", "Gummy_Candy3_1", "Gummy_Candy4", "Gummy_Candy5",
+      "Gummy_Candy6"}},
+    {"Lollipop",
+     kLollipop,
+     {"LollyPop_Level_1", "LollyPop_Level_2", "LollyPop_Level_3", "LollyPop_Level_4", "LollyPop_Level_5",
+      "LollyPop_Level_6"}},
+};
+
+class PlayThrough : public GameTest, public testing::WithParamInterface<std::tuple<Candy, Size>> {};
+
+TEST_P(PlayThrough, FromTheSplashToThePhotoByTouchesAlone) {
+    const auto& [candy, surface] = GetParam();
+    launch(surface);
+    player->wishes = {.chocolate = 7, .colour = 7, .shape = 5, .decoration = 9};
+    ASSERT_TRUE(player->finishScene());
+    ASSERT_TRUE(player->makeCandy(candy.food)) << "stuck in " << harness->scene();
+
+    std::vector<std::string> expected{"Splash", "LevelSelect"};
+    expected.insert(expected.end(), candy.steps.begin(), candy.steps.end());
+    expected.emplace_back("LastScreen");
+    std::vector<std::string> visited;
+    for (const Event& event : harness->events)
+        if (event.kind == "scene")
+            visited.push_back(event.subject);
+    EXPECT_EQ(visited, expected);
+
+    harness->wait(1);
+    EXPECT_TRUE(player->sees(kPhotoFile));
+    EXPECT_FALSE(audio().isAnyEffectLooping());
+    const std::optional<Image> photo = Image::load(data.path() / kPhotoFile);
+    ASSERT_TRUE(photo);
+    EXPECT_EQ(photo->size().width, surface.width);
+    EXPECT_EQ(photo->size().height, surface.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCandy, PlayThrough,
+                         testing::Combine(testing::ValuesIn(kCandies),
+                                          testing::Values(kTablet, kPhone, kLandscapeTablet)),
+                         [](const auto& test) {
+                             return std::get<0>(test.param).name +
+                                    std::to_string(static_cast<int>(std::get<1>(test.param).width));
+                         });
+
+} // namespace
+} // namespace larder
