@@ -44,13 +44,7 @@ bool Cook::finishScene() {
 }
 
 bool Cook::makeCandy(int food) {
-    for (int attempt = 0; attempt < 10 && harness.scene() == "LevelSelect"; ++attempt) {
-        harness.wait(2);
-        closePopup();
-        if (const std::optional<Point> signpost = scrollTo("BT_select%d.png", food))
-            tap(*signpost);
-        waitUntil([this] { return harness.scene() != "LevelSelect"; }, 2);
-    }
+    wishes.food = food;
     while (harness.scene() != "LastScreen")
         if (!finishScene())
             return false;
@@ -72,8 +66,8 @@ bool Cook::closePopup() {
 void Cook::act() {
     const bool busy = stage().isFading() || sees("story_board.png");
     if (!busy)
-        closePopup() || tapIfSeen("play_btn.png") || tapIfSeen("BT_Level_Next.png") || tapIfSeen("BT_camera.png") ||
-            decorate() || eat() || chooseFromList() || cookOnStove() || coatInSugar() || followHand();
+        closePopup() || leaveScreen() || tapIfSeen("BT_Level_Next.png") || tapIfSeen("BT_camera.png") || decorate() ||
+            eat() || chooseFromList() || cookOnStove() || coatInSugar() || followHand();
     harness.wait(0.35);
 }
 
@@ -83,12 +77,17 @@ bool Cook::choose(const std::string& pattern, int item) {
         return false;
     // A list that still moves would bring another item under the finger.
     harness.wait(0.1);
-    if (scrollTo(pattern, item) != at)
+    if ((scrollTo(pattern, item).value_or(Point{}) - *at).length() > art(10))
         return true;
     tap(*at);
     if (tapIfSeen("BT_video_ad.png"))
         tap(*at);
     return true;
+}
+
+bool Cook::leaveScreen() {
+    return tapIfSeen("play_btn.png") || choose("BT_select%d.png", wishes.food) ||
+           (sees("BT_Share.png") && tapIfSeen("BT_Home.png"));
 }
 
 bool Cook::chooseFromList() {

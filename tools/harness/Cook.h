@@ -16,6 +16,8 @@ public:
         int colour = 2;
         int shape = 2;
         int decoration = 2;
+        /// A FoodIndex.
+        int food = 1;
     } wishes;
 
     /// Does the one thing that the screen asks for now, or waits a moment.
@@ -31,6 +33,7 @@ public:
 
 private:
     bool choose(const std::string& pattern, int item);
+    bool leaveScreen();
     bool chooseFromList();
     bool cookOnStove();
     bool coatInSugar();

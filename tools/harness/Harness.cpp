@@ -43,6 +43,8 @@ bool Harness::set(const std::string& global, int value) {
 void Harness::frame() {
     ++frames;
     engine().frame(kFrame);
+    if (onFrame)
+        onFrame();
 }
 
 void Harness::wait(double seconds) {

@@ -71,6 +71,9 @@ public:
     const std::string& scene() const { return lastScene; }
     Engine& engine() { return *running; }
 
+    /// Called after every frame.
+    std::function<void()> onFrame;
+
     /// They gather until somebody clears them.
     std::vector<Event> events;
     /// The links that would have been opened, and the titles of the message boxes.
