@@ -23,6 +23,13 @@ struct Design {
     /// At the art's own scale, around the anchor row.
     Point byOffset(Point p) const { return byMin(p) + Point{0, yOffset}; }
 
+    /// On a wide screen the points of a layout spread further than its art grows. This draws a point of the surface
+    /// back in toward a design column, so that what is poured from there still lands in what stands at that column.
+    Point closeTo(float column, Point onSurface) const {
+        const float spread = (onSurface.x / designScaleX - column) * (designScaleX - designScaleMin);
+        return onSurface - Point{spread, 0};
+    }
+
     /// Makes byOffset put this row where byHeight would.
     void anchorRow(float row) { yOffset = (designScaleY - designScaleMin) * row; }
     /// The scale of a picture that fills the screen.

@@ -8,6 +8,7 @@
 namespace larder {
 namespace {
 
+constexpr Point kBowl{384, 446};
 constexpr Point kToolHint{600, 924};
 constexpr Point kBowlHint{364, 770};
 
@@ -27,7 +28,7 @@ Chocolate_Candy1::Chocolate_Candy1()
                {.firstEntryLocksInput = false}) {}
 
 void Chocolate_Candy1::addTools() {
-    bowlSprite = add<Sprite>({.at = byOffset({384, 446}), .scale = designScaleMin}, "Ch_screen1_bowl.png");
+    bowlSprite = add<Sprite>({.at = byOffset(kBowl), .scale = designScaleMin}, "Ch_screen1_bowl.png");
     dropTarget = addDropTarget(byOffset({364, 689}));
     addWater();
 
@@ -70,10 +71,10 @@ void Chocolate_Candy1::addWater() {
         .heldPicture = Jug::kHeld,
         .restPicture = Jug::kResting,
         .returnSeconds = 0.7,
-        .drop = {{jug.sprite,
-                  sequence(place(byOffset({504, 793})), showPicture(Jug::kPouring), rotateTo(0.5, Jug::kTilt),
-                           wait(5.2), rotateTo(0.5, 0), showPicture(Jug::kHeld), moveTo(0.5, rest),
-                           showPicture(Jug::kResting), wait(0.5), moveTo(0.5, byOffset({1383, 776})), nextTool())},
+        .drop = {{jug.sprite, sequence(place(closeTo(kBowl.x, byOffset({504, 793}))), showPicture(Jug::kPouring),
+                                       rotateTo(0.5, Jug::kTilt), wait(5.2), rotateTo(0.5, 0), showPicture(Jug::kHeld),
+                                       moveTo(0.5, rest), showPicture(Jug::kResting), wait(0.5),
+                                       moveTo(0.5, byOffset({1383, 776})), nextTool())},
                  {jug.water, sequence(flow.stream(kPouring), success(*bowlSprite))},
                  {bowlWaterSprite, flow.fill()}},
     });
@@ -94,8 +95,9 @@ void Chocolate_Candy1::addHelping(const Helping& helping) {
         .target = dropTarget,
         .targetHint = byOffset(kBowlHint),
         .returnSeconds = 0.7,
-        .drop = {{sugarBowlSprite, sequence(moveTo(0.5, byOffset({477, 692})), wait(5.2), moveTo(0.5, rest), wait(0.5),
-                                            moveTo(0.5, byOffset({1524, 753})), nextTool())},
+        .drop = {{sugarBowlSprite,
+                  sequence(moveTo(0.5, closeTo(kBowl.x, byOffset({477, 692}))), wait(5.2), moveTo(0.5, rest), wait(0.5),
+                           moveTo(0.5, byOffset({1524, 753})), nextTool())},
                  {helping.spill, sequence(flow.stream(helping.falling), success(*bowlSprite))},
                  {helping.inSmallBowl, flow.drain()},
                  {layer, flow.fill()}},

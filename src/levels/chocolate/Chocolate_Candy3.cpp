@@ -9,6 +9,8 @@
 namespace larder {
 namespace {
 
+constexpr Point kMould{503, 386};
+
 struct Cavity {
     /// In the mould's own space.
     Point fill;
@@ -34,7 +36,8 @@ Chocolate_Candy3::Chocolate_Candy3()
 void Chocolate_Candy3::addTools() {
     // The bowl and the mould each keep their own height on a tall screen.
     Design mould;
-    mould.anchorRow(386);
+    mould.anchorRow(kMould.y);
+    const auto overMould = [&mould](Point p) { return mould.closeTo(kMould.x, mould.byOffset(p)); };
     const Point rest = byOffset({254, 821});
 
     auto* bowlSprite =
@@ -46,7 +49,7 @@ void Chocolate_Candy3::addTools() {
         add<Sprite>({.at = byOffset({-300, 821}), .scale = designScaleMin * 0.8f}, "Ch_screen2_spoon.png");
     auto* spoonfulSprite =
         spoonSprite->add<Sprite>({.at = {64, 72}, .scale = 1.4f, .opacity = 0}, "Ch_screen3_spoon.png");
-    Sprite* dropTarget = addDropTarget(mould.byOffset(kCavities.front().target));
+    Sprite* dropTarget = addDropTarget(overMould(kCavities.front().target));
 
     const Timeline dip{
         {spoonSprite, sequence(moveTo(0.5, rest - byHeight({10, 5})), moveTo(0.5, rest), offerTool())},
@@ -59,21 +62,21 @@ void Chocolate_Candy3::addTools() {
         const bool isLast = n + 1 == kCavities.size();
         auto* cavityFill = mouldSprite->add<Sprite>({.at = cavity.fill, .opacity = 0}, "Ch_screen3_chocolate.png");
         const Timeline pour{
-            {spoonSprite, sequence(place(mould.byOffset(cavity.pourPose)), DelaySound(kSpoonEmptying),
-                                   rotateTo(0.5, -10), rotateTo(0.5, 0))},
+            {spoonSprite, sequence(place(overMould(cavity.pourPose)), DelaySound(kSpoonEmptying), rotateTo(0.5, -10),
+                                   rotateTo(0.5, 0))},
             {spoonSprite, sequence(wait(3.2), moveTo(0.5, rest), isLast ? leave : offerTool())},
             {cavityFill, fadeTo(3, kOpaque)},
             {spoonfulSprite, sequence(fadeTo(3, 0), success(*cavityFill))},
-            {dropTarget, place(mould.byOffset(kCavities.at(isLast ? n : n + 1).target))},
+            {dropTarget, place(overMould(kCavities.at(isLast ? n : n + 1).target))},
         };
         // The hand goes with the mould, so that it points at the cavity on every screen.
-        scoops.each.push_back({dip, mould.byOffset(cavity.hint), pour});
+        scoops.each.push_back({dip, overMould(cavity.hint), pour});
     }
 
     const DragTool::Recipe spoon{
         .sprite = spoonSprite,
         .rest = rest,
-        .entry = {{mouldSprite, moveTo(0.7, mould.byOffset({503, 386}))},
+        .entry = {{mouldSprite, moveTo(0.7, mould.byOffset(kMould))},
                   {bowlSprite, moveTo(0.7, byOffset({191, 714}))},
                   {spoonSprite, sequence(moveTo(0.7, rest), offerTool())}},
         .hint = {byOffset({211, 903})},

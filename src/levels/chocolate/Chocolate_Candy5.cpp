@@ -19,6 +19,7 @@ constexpr Stove::Model kSmallStove{
     .slotRight = 290,
     .slotY = 48,
 };
+constexpr Point kBowl{386, 452};
 constexpr float kOnAt = 270;
 constexpr float kOffAt = 190;
 
@@ -41,7 +42,7 @@ void Chocolate_Candy5::addTools() {
     bowlSprite = add<Sprite>({.at = byOffset({-386, 452}), .scale = designScaleMin}, "Ch_screen5_bowl.png");
     mixSprite = addOverlay(*bowlSprite, "Ch_screen5_mix_ani_1.png", {.opacity = 0});
 
-    addTool<ChocolateList>(Cue{bowlSprite, moveTo(0.7, byOffset({386, 452}))},
+    addTool<ChocolateList>(Cue{bowlSprite, moveTo(0.7, byOffset(kBowl))},
                            [this](int chocolate) { showChocolate(chocolate); });
     addPlate();
     addTool<Knob>(stove, Knob::Turn::On, kOnAt);
@@ -66,8 +67,9 @@ void Chocolate_Candy5::addPlate() {
         .hint = {byOffset({597, 957}), kPointingDown},
         .target = addDropTarget(byOffset({322, 605})),
         .targetHint = byOffset({369, 738}),
-        .drop = {{plateSprite, sequence(moveTo(0.5, byOffset({435, 672})), wait(3.7), moveTo(0.5, byOffset({649, 768})),
-                                        wait(0.5), moveTo(0.5, byOffset({1549, 758})), nextTool())},
+        .drop = {{plateSprite, sequence(moveTo(0.5, closeTo(kBowl.x, byOffset({435, 672}))), wait(3.7),
+                                        moveTo(0.5, byOffset({649, 768})), wait(0.5),
+                                        moveTo(0.5, byOffset({1549, 758})), nextTool())},
                  {chocolateParticle, sequence(flow.stream(kChocolateFalling), success(*bowlSprite))},
                  {chocolateSprite, flow.drain()},
                  {mixSprite, flow.fill()}},

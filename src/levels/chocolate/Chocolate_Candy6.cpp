@@ -19,11 +19,12 @@ void Chocolate_Candy6::addTools() {
     const std::string openBottle = chosen("Ch_screen6_color_bottle_%d.png");
     const std::string closedBottle = chosen("Ch_screen6_color_bottle_%d_1.png");
     const std::vector streamFrames{chosen("Ch_screen6_color_ani_%d.png"), chosen("Ch_screen6_color_ani_%d_1.png")};
+    constexpr Point kPlate{389, 327};
     const Point away = byMin({1447, 616});
     const Point rest = byMin({679, 616});
 
     const ChocolateBall ball(
-        *add<Sprite>({.at = byMin({389, 327}), .scale = designScaleMin}, "Ch_screen6_chocolate_candy_plate.png"));
+        *add<Sprite>({.at = byMin(kPlate), .scale = designScaleMin}, "Ch_screen6_chocolate_candy_plate.png"));
     ball.glazeSprite->opacity = 0;
     auto* bottleSprite = add<Sprite>({.at = away, .scale = designScaleMin}, openBottle);
     auto* streamSprite =
@@ -41,9 +42,9 @@ void Chocolate_Candy6::addTools() {
         .heldPicture = openBottle,
         .restPicture = closedBottle,
         .drop = {{bottleSprite,
-                  sequence(place(byMin({544, 790})), rotateTo(0.5, -100), wait(5.2), rotateTo(0.5, 0),
-                           moveTo(0.5, rest), showPicture(closedBottle), wait(0.5), success(*ball.candySprite),
-                           wait(0.5), moveTo(0.5, away), wait(1), nextTool())},
+                  sequence(place(closeTo(kPlate.x, byMin({544, 790}))), rotateTo(0.5, -100), wait(5.2),
+                           rotateTo(0.5, 0), moveTo(0.5, rest), showPicture(closedBottle), wait(0.5),
+                           success(*ball.candySprite), wait(0.5), moveTo(0.5, away), wait(1), nextTool())},
                  {streamSprite, flow.stream(kPouring)},
                  {ball.glazeSprite, flow.fill()}},
     });

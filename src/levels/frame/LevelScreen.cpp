@@ -43,9 +43,10 @@ void LevelScreen::addTable() {
         return;
     }
     constexpr Point kMiddle{384, 341};
-    tableSprite = add<Sprite>({.at = frame.table == Table::FromFrontRaised ? byHeight(kMiddle) : byMin(kMiddle),
-                               .scale = frame.table == Table::FromFrontUnstretched ? designScaleMin : stretched()},
-                              "bg_table.png");
+    tableSprite = add<Sprite>(
+        {.at = frame.table == Table::FromFrontRaised ? byHeight(kMiddle) : byMin(kMiddle),
+         .scale = frame.table == Table::FromFrontUnstretched ? Scale{designScaleX, designScaleMin} : stretched()},
+        "bg_table.png");
 }
 
 void LevelScreen::addMenuItem() {

@@ -9,7 +9,7 @@ namespace larder {
 enum class Table {
     FromAbove,
     FromFront,
-    /// At the art's scale, not stretched with the screen.
+    /// As high as the art's scale makes it, however tall the screen.
     FromFrontUnstretched,
     /// Its middle rises with the screen's height.
     FromFrontRaised,

@@ -57,13 +57,13 @@ void Sticks::drag(Point at) {
 void Sticks::insert() {
     const std::size_t slot = stickCount++;
     const bool isLast = stickCount == mouldSticks.size();
+    const Point groove = step.closeTo(kDesignCentre.x, step.byOffset(kDropPoints.at(slot)));
     const Scale full = step.designScaleMin;
     selectedStick->inserted = true;
     selectedStick->sprite->tag = kUsed;
     step.takeOver();
     start({
-        {selectedStick->sprite,
-         sequence(together(moveTo(0.7, step.byOffset(kDropPoints.at(slot))), rotateBy(0.7, 180)), hide())},
+        {selectedStick->sprite, sequence(together(moveTo(0.7, groove), rotateBy(0.7, 180)), hide())},
         {mouldSticks.at(slot),
          sequence(DelaySound(kWhoosh), wait(0.7), show(), wait(0.45), isLast ? step.nextTool() : step.offerTool())},
         {&mould, sequence(wait(0.7), scaleTo(0.15, full * Scale{1, 0.98f}), scaleTo(0.15, full * Scale{0.9f, 1}),

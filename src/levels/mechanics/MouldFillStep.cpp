@@ -7,6 +7,7 @@
 namespace larder {
 namespace {
 
+constexpr Point kMould{384, 400};
 constexpr float kSpoonAngle = 25;
 constexpr std::array kSyrupLeft{0.9f, 0.8f, 0.7f};
 
@@ -20,7 +21,7 @@ void MouldFillStep::addMouldAndSpoon(const Recipe& recipe) {
     spoonProbe = add<Sprite>({.scale = stretched(), .visible = false}, "detectSpr_img.png");
     auto* bowlSprite = add<Sprite>({.at = bowlAway, .scale = designScaleMin * 0.5f}, "lolly1_bowl.png");
     Sprite* mixSprite = addOverlay(*bowlSprite, numbered("lolly1_color%d_3.png", colour));
-    mouldSprite = add<Sprite>({.at = byOffset({384, 400}), .scale = designScaleMin}, recipe.mould);
+    mouldSprite = add<Sprite>({.at = byOffset(kMould), .scale = designScaleMin}, recipe.mould);
     auto* spoonSprite =
         add<Sprite>({.at = byOffset({1422, 786}), .scale = designScaleMin * 0.7f, .z = 4, .rotation = kSpoonAngle},
                     "lolly_spoon.png");
@@ -42,7 +43,7 @@ void MouldFillStep::addMouldAndSpoon(const Recipe& recipe) {
         };
         const Timeline pour{
             {spoonfulSprite, sequence(wait(0.2), fadeTo(2, 0))},
-            {spoonSprite, sequence(place(byOffset(recipe.pourPoses.at(n))), rotateTo(0.2, 20),
+            {spoonSprite, sequence(place(closeTo(kMould.x, byOffset(recipe.pourPoses.at(n)))), rotateTo(0.2, 20),
                                    DelaySound(kSpoonEmptying), wait(2), rotateTo(0.2, kSpoonAngle), moveTo(0.5, rest),
                                    n + 1 < kSyrupLeft.size() ? offerTool() : clearAway)},
             {cavityFill, sequence(wait(0.2), scaleTo(2, 1), success(*mouldSprite))},

@@ -9,6 +9,7 @@ namespace larder {
 namespace {
 
 constexpr Sound kSprinkling{"put_sugar.mp3", true};
+constexpr Point kBowl{367, 435};
 constexpr int kToolZ = 7;
 
 /// Where the jug and the bottle rest and leave to, and where the bag and the packet do.
@@ -25,6 +26,10 @@ Action shakeOut() {
 
 Sprite* SyrupStep::addProbe(const char* file, float probeScale, Point at) {
     return add<Sprite>({.at = at, .scale = stretched() * probeScale, .visible = false}, file);
+}
+
+Point SyrupStep::overBowl(Point pose) const {
+    return closeTo(kBowl.x, byOffset(pose));
 }
 
 Cue SyrupStep::say(Sound line) const {
@@ -46,7 +51,7 @@ DragTool::Recipe SyrupStep::ingredient(Sprite* sprite, Point rest, Sound voice, 
 void SyrupStep::addBowl() {
     dropProbe = addProbe("detectDiff.png", 2);
     dropTarget = addProbe("detect_hotizontal.png", 1.5f, byOffset({355, 650}));
-    bowlSprite = add<Sprite>({.at = byOffset({367, 435}), .scale = designScaleMin, .z = 2}, "lolly1_bowl.png");
+    bowlSprite = add<Sprite>({.at = byOffset(kBowl), .scale = designScaleMin, .z = 2}, "lolly1_bowl.png");
     moveLog = {{"Move", this}};
 }
 
@@ -61,7 +66,7 @@ void SyrupStep::addWater() {
     water.heldPicture = Jug::kHeld;
     water.restPicture = Jug::kResting;
     water.drop = {
-        {jug.sprite, sequence(place(byOffset({495, 744})), rotateTo(0.5, Jug::kTilt), showPicture(Jug::kPouring),
+        {jug.sprite, sequence(place(overBowl({495, 744})), rotateTo(0.5, Jug::kTilt), showPicture(Jug::kPouring),
                               wait(5.7), rotateTo(0.2, 0), showPicture(Jug::kHeld), moveTo(0.5, rest),
                               showPicture(Jug::kResting), moveTo(0.5, byOffset(kVesselExit)), nextTool())},
         {jug.water, flow.stream(kPouring)},
@@ -83,7 +88,7 @@ void SyrupStep::addSugar(SugarBurst burst) {
     sugar.probe = addProbe("detectSpr_img.png", 1);
     sugar.probeOffset = byMin({-100, -100});
     sugar.drop = {
-        {bag, sequence(moveTo(0.25, byOffset({425, 705})), shakeOut(), moveTo(0.5, rest),
+        {bag, sequence(moveTo(0.25, overBowl({425, 705})), shakeOut(), moveTo(0.5, rest),
                        burst == SugarBurst::AtRest ? sequence(success(*bowlSprite), leave)
                                                    : sequence(leave, success(*bowlSprite)),
                        nextTool())},
@@ -106,7 +111,7 @@ void SyrupStep::addGelatine() {
     gelatine.target =
         add<Sprite>({.at = byOffset({308, 608}), .scale = designScaleMin * Scale{4.5f, 4}, .z = -10}, "detectDiff.png");
     gelatine.drop = {
-        {packet, sequence(place(byOffset({563, 609})), rotateTo(0.5, -50), shakeOut(), moveTo(0.5, rest),
+        {packet, sequence(place(overBowl({563, 609})), rotateTo(0.5, -50), shakeOut(), moveTo(0.5, rest),
                           moveTo(0.5, byOffset(kPacketExit)), success(*bowlSprite), nextTool())},
         {gelatineParticle, flow.stream()},
         {bowlGelatineSprite, flow.fill()},
@@ -139,7 +144,7 @@ void SyrupStep::addBottleTool() {
     colour.restPicture = resting;
     colour.drop = {
         {bottleSprite,
-         sequence(call(onFeedBackSound), moveTo(0.25, byOffset({586, 727})), rotateTo(0.25, -80), wait(3.2),
+         sequence(call(onFeedBackSound), moveTo(0.25, overBowl({586, 727})), rotateTo(0.25, -80), wait(3.2),
                   success(*colourDropSprite), rotateTo(0.25, 0), wait(0.25), moveTo(0.25, rest), showPicture(resting),
                   moveTo(0.25, byOffset(kVesselExit)), nextTool())},
         {streamSprite, flow.stream(kPouring)},

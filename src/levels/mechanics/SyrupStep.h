@@ -23,6 +23,7 @@ protected:
 private:
     void addBottleTool();
     DragTool::Recipe ingredient(Sprite* sprite, Point rest, Sound voice, Action entry, Point hint);
+    Point overBowl(Point pose) const;
     Cue say(Sound line) const;
     Sprite* addProbe(const char* file, float probeScale, Point at = {});
 
