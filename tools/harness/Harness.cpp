@@ -15,7 +15,7 @@ Harness::Harness(const Options& options) : DesktopJava(options.config) {
         .resourceFolder = resourceFolder(),
         .dataFolder = options.dataFolder.empty() ? scratch.emplace().path() : options.dataFolder,
         .caFile = options.config.caFile,
-        .headless = true,
+        .headless = !options.windowed,
         .seed = options.seed,
     };
     running.emplace(setup, *this, startHook(options.config)).launch();
@@ -41,10 +41,16 @@ bool Harness::set(const std::string& global, int value) {
 }
 
 void Harness::frame() {
+    frameAfter([] {});
+}
+
+void Harness::frameAfter(const std::function<void()>& event) {
+    const auto start = std::chrono::steady_clock::now();
+    event();
     ++frames;
     engine().frame(kFrame);
     if (onFrame)
-        onFrame();
+        onFrame(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
 }
 
 void Harness::wait(double seconds) {
@@ -61,8 +67,7 @@ void Harness::sync() {
 }
 
 void Harness::touch(TouchPhase phase, int finger) {
-    engine().touch(phase, {fingers[finger], finger});
-    frame();
+    frameAfter([&] { engine().touch(phase, {fingers[finger], finger}); });
 }
 
 void Harness::down(Point at, int finger) {
@@ -80,18 +85,15 @@ void Harness::up(int finger) {
 }
 
 void Harness::back() {
-    engine().releaseBackKey();
-    frame();
+    frameAfter([&] { engine().releaseBackKey(); });
 }
 
 void Harness::pause() {
-    engine().enterBackground();
-    frame();
+    frameAfter([&] { engine().enterBackground(); });
 }
 
 void Harness::resume() {
-    engine().enterForeground();
-    frame();
+    frameAfter([&] { engine().enterForeground(); });
 }
 
 std::vector<Shown> Harness::look() {

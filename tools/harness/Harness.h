@@ -38,6 +38,8 @@ public:
         std::filesystem::path dataFolder;
         Config config;
         std::uint32_t seed = 1;
+        /// With a real window and sound device after all, for measuring.
+        bool windowed = false;
     };
 
     /// Launches the game.
@@ -71,8 +73,8 @@ public:
     const std::string& scene() const { return lastScene; }
     Engine& engine() { return *running; }
 
-    /// Called after every frame.
-    std::function<void()> onFrame;
+    /// Called after every frame, with the milliseconds that the game worked on it and its input.
+    std::function<void(double work)> onFrame;
 
     /// They gather until somebody clears them.
     std::vector<Event> events;
@@ -87,6 +89,7 @@ public:
 
 private:
     void sharePicture(const std::filesystem::path& /*picture*/) override {}
+    void frameAfter(const std::function<void()>& event);
     void touch(TouchPhase phase, int finger);
 
     std::optional<ScratchFolder> scratch;
