@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
     };
 
     drawFrame();
-    std::cout << "drawn" << std::endl;
+    std::cout << "drawn\n" << std::flush;
     const int frames = SDL_atoi(argv[4]);
     const gauges::Stopwatch watch;
     for (int frame = 0; frame < frames; ++frame)

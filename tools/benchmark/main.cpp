@@ -45,6 +45,7 @@ struct Run {
 /// Starts a program that prints a line after its first frame, and perhaps two figures after that.
 Run launch(const std::string& command) {
     const gauges::Stopwatch watch;
+    // NOLINTNEXTLINE(bugprone-command-processor): the commands are our own
     const std::unique_ptr<FILE, int (*)(FILE*)> output(popen(("exec " + command).c_str(), "r"), pclose);
     std::array<char, 128> line{};
     if (!output || !std::fgets(line.data(), line.size(), output.get()))
@@ -157,7 +158,7 @@ int main(int argc, char** argv) try {
     Harness harness({.windowed = true});
     drawFrame(harness);
     if (argc > 1 && std::string_view(argv[1]) == "--first-frame") {
-        std::cout << "drawn" << std::endl;
+        std::cout << "drawn\n" << std::flush;
         return 0;
     }
 

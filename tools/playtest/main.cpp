@@ -1,14 +1,13 @@
 // Plays the game from a script: one command a line on standard input. The README lists the commands.
 
-#include "app/Config.h"
-#include "desktop/Folders.h"
+#include "desktop/CommandLine.h"
 #include "harness/Harness.h"
 
-#include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
 #include <iostream>
 #include <sstream>
+#include <utility>
 
 namespace {
 
@@ -95,21 +94,12 @@ void play(const Harness::Options& options) {
 } // namespace
 
 int main(int argc, char** argv) try {
-    Harness::Options options;
-    std::string size = "768x1024";
-    std::string configFile = resourceFolder() / "config.json";
-    CLI::App arguments("Plays Brisk Larder without a window, by commands on standard input.");
-    arguments.add_option("--size", size, "the surface, WxH");
-    arguments.add_option("--data-dir", options.dataFolder, "where settings and pictures go (default: a fresh folder)");
-    arguments.add_option("--config", configFile, "service address and links");
-    arguments.add_option("--seed", options.seed, "for the random numbers");
-    CLI11_PARSE(arguments, argc, argv);
-    if (std::sscanf(size.c_str(), "%fx%f", &options.surface.width, &options.surface.height) != 2)
-        throw std::runtime_error("--size wants WxH");
-    options.config = Config::load(configFile);
-    play(options);
-    return 0;
+    std::uint32_t seed = Harness::Options().seed;
+    CommandLine given("Plays Brisk Larder without a window, by commands on standard input.", "a fresh folder");
+    given.addNumber("--seed", seed, "Where the random numbers start");
+    if (given.parse(argc, argv))
+        play({.surface = given.surface, .dataFolder = given.dataFolder, .config = given.config, .seed = seed});
+    return EXIT_SUCCESS;
 } catch (const std::exception& error) {
-    std::cerr << "playtest: " << error.what() << '\n';
-    return 1;
+    return reportFailure("playtest", error);
 }

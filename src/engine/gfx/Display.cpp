@@ -24,6 +24,23 @@ Size fittedToDesktop(Size surface) {
     throw DisplayError(what + ": " + SDL_GetError());
 }
 
+/// Finding no display, SDL falls back on a driver that shows nothing. That is only right if it was asked for.
+void requireScreen() {
+    const char* askedFor = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if ((!askedFor || *askedFor == '\0') && (driver == "offscreen" || driver == "dummy" || driver == "evdev"))
+        throw DisplayError("no usable display: neither DISPLAY nor WAYLAND_DISPLAY leads to one");
+}
+
+void askFor(const SurfaceAttributes& attributes) {
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, attributes.red);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, attributes.green);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, attributes.blue);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, attributes.alpha);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, attributes.depth);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attributes.stencil);
+}
+
 } // namespace
 
 Display::Display(Size surface, SurfaceAttributes attributes, bool headless)
@@ -56,18 +73,20 @@ void Display::start(const std::string& title, bool fullscreen) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         fail("no usable display");
     videoStarted = true;
+    requireScreen();
 
-    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, attributes.red);
-    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, attributes.green);
-    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, attributes.blue);
-    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, attributes.alpha);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, attributes.depth);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attributes.stencil);
     const Size size = headless ? Size{16, 16} : fittedToDesktop(surfaceSize);
     const Uint32 flags = SDL_WINDOW_OPENGL | (headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE) |
                          (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          static_cast<int>(size.width), static_cast<int>(size.height), flags);
+    const auto createWindow = [&](const SurfaceAttributes& least) {
+        askFor(least);
+        return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                static_cast<int>(size.width), static_cast<int>(size.height), flags);
+    };
+    SDL_Window* window = createWindow(attributes);
+    // Any surface is better than none: what needs alpha is drawn into textures.
+    if (!window)
+        window = createWindow({.red = 1, .green = 1, .blue = 1});
     if (!window)
         fail("could not open a window");
     nativeWindow = {window, SDL_DestroyWindow};

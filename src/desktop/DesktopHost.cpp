@@ -1,0 +1,83 @@
+#include "desktop/DesktopHost.h"
+
+#include "app/Larder.h"
+#include "desktop/Folders.h"
+#include "engine/gfx/Display.h"
+#include "engine/io/Files.h"
+
+#include <SDL_messagebox.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+
+namespace larder {
+namespace {
+
+std::filesystem::path unusedPictureName(const std::filesystem::path& folder) {
+    std::error_code ignored;
+    for (int number = 1;; ++number)
+        if (auto name = folder / numbered("brisk-larder-%d.jpg", number); !std::filesystem::exists(name, ignored))
+            return name;
+}
+
+} // namespace
+
+void DesktopHost::showMessage(const std::string& title, const std::string& text) {
+    logLine("Message: %s %s", title.c_str(), text.c_str());
+    // Some messages are all title, and not every desktop shows titles.
+    const std::string& body = text.empty() ? title : text;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), body.c_str(), display().window());
+}
+
+void DesktopHost::openUrl(const std::string& url) {
+    open(url);
+}
+
+void DesktopHost::observe(Happening what, std::string_view name) {
+    // What is missing has been logged already.
+    if (what != Happening::Missing)
+        logLine("%s %s", what == Happening::Scene ? "Scene" : "Sound", std::string(name).c_str());
+}
+
+void DesktopHost::sharePicture(const std::filesystem::path& picture) {
+    const std::optional<std::string> bytes = readFile(picture);
+    if (!bytes) {
+        logLine("There is no picture to share");
+        return;
+    }
+    const std::filesystem::path folder = picturesFolder();
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    if (const std::filesystem::path copy = unusedPictureName(folder); writeFile(copy, *bytes))
+        open(copy);
+}
+
+void DesktopHost::open(std::string target) {
+    std::erase_if(openers, [](pid_t opener) { return waitpid(opener, nullptr, WNOHANG) != 0; });
+
+    // The browser gets none of our files and a session of its own, so that it neither talks into our terminal nor
+    // ends with us.
+    posix_spawn_file_actions_t streams;
+    posix_spawn_file_actions_init(&streams);
+    for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
+        posix_spawn_file_actions_addopen(&streams, stream, "/dev/null", O_RDWR, 0);
+    posix_spawn_file_actions_addclosefrom_np(&streams, STDERR_FILENO + 1);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+
+    std::string program = "xdg-open";
+    const std::array<char*, 3> arguments{program.data(), target.data(), nullptr};
+    pid_t opener = 0;
+    if (const int error = posix_spawnp(&opener, program.c_str(), &streams, &attributes, arguments.data(), environ))
+        logLine("Could not open %s: %s", target.c_str(), std::strerror(error));
+    else
+        openers.push_back(opener);
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&streams);
+}
+
+} // namespace larder
