@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Config.h"
+#include "desktop/DragSmoother.h"
 #include "engine/Engine.h"
 #include "jni/NativeGate.h"
 
@@ -18,16 +19,32 @@ public:
 
     /// Only once.
     void launch(const engine::Setup& setup, Config config);
-    engine::Engine& engine();
+    /// False once the game wants to end.
+    bool frame(double seconds);
+    void draw();
+    void touch(engine::TouchPhase phase, const engine::Touch& touch);
+    void back();
+    void pause();
+    void resume();
     void end();
 
     NativeGate natives;
 
 private:
+    /// What lasts from the launch to the end.
+    struct Run {
+        Run(const engine::Setup& setup, engine::Host& host, std::unique_ptr<engine::Application> application);
+
+        engine::Engine engine;
+        DragSmoother drags;
+    };
+
+    Run& run();
+
     engine::Host& host;
     std::unique_ptr<engine::Application> application;
     std::atomic<std::thread::id> frameThread;
-    std::optional<engine::Engine> running;
+    std::optional<Run> running;
 };
 
 } // namespace larder

@@ -5,8 +5,6 @@
 #include "jni/HostedGame.h"
 #include "jni/JavaHost.h"
 
-#include <SDL_events.h>
-
 #include <array>
 #include <iostream>
 
@@ -55,33 +53,17 @@ void launch(JNIEnv* env, jclass /*game*/, jbyteArray resourceFolder, jbyteArray 
 }
 
 jboolean frame(JNIEnv* env, jclass /*game*/, jdouble seconds) {
-    return drive(env, [&] {
-        hosted->engine().frame(seconds);
-        return static_cast<jboolean>(!hosted->engine().ended);
-    });
-}
-
-void draw(JNIEnv* env, jclass /*game*/) {
-    drive(env, [] {
-        hosted->engine().draw();
-        // Input comes from Java, but a window whose events nobody takes neither resizes nor counts as alive.
-        SDL_PumpEvents();
-        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-    });
+    return drive(env, [&] { return hosted->frame(seconds); }) ? JNI_TRUE : JNI_FALSE;
 }
 
 template <TouchPhase phase>
 void touch(JNIEnv* env, jclass /*game*/, jint finger, jfloat x, jfloat y) {
-    drive(env, [&] { hosted->engine().touch(phase, {{x, y}, finger}); });
+    drive(env, [&] { hosted->touch(phase, {{x, y}, finger}); });
 }
 
-template <void (Engine::*event)()>
-void tell(JNIEnv* env, jclass /*game*/) {
-    drive(env, [] { (hosted->engine().*event)(); });
-}
-
-void end(JNIEnv* env, jclass /*game*/) {
-    drive(env, [] { hosted->end(); });
+template <void (HostedGame::*operation)()>
+void perform(JNIEnv* env, jclass /*game*/) {
+    drive(env, [] { (hosted->*operation)(); });
 }
 
 template <class Function>
@@ -93,14 +75,14 @@ void bindGameClass(JNIEnv& env) {
     const std::array methods{
         bound("launch", "([B[B[BIIZ)V", launch),
         bound("frame", "(D)Z", frame),
-        bound("draw", "()V", draw),
+        bound("draw", "()V", perform<&HostedGame::draw>),
         bound("touchDown", "(IFF)V", touch<TouchPhase::Began>),
         bound("touchMove", "(IFF)V", touch<TouchPhase::Moved>),
         bound("touchUp", "(IFF)V", touch<TouchPhase::Ended>),
-        bound("back", "()V", tell<&Engine::releaseBackKey>),
-        bound("pause", "()V", tell<&Engine::enterBackground>),
-        bound("resume", "()V", tell<&Engine::enterForeground>),
-        bound("end", "()V", end),
+        bound("back", "()V", perform<&HostedGame::back>),
+        bound("pause", "()V", perform<&HostedGame::pause>),
+        bound("resume", "()V", perform<&HostedGame::resume>),
+        bound("end", "()V", perform<&HostedGame::end>),
     };
     jclass type = env.FindClass(kGameClassName);
     if (!type || env.RegisterNatives(type, methods.data(), methods.size()) != JNI_OK) {

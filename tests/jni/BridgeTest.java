@@ -70,7 +70,6 @@ public final class BridgeTest implements Game.Platform {
 
         float[] first = Probe.find("gummy_mold1.png");
         Game.touchDown(0, first[0], first[1]);
-        Game.touchMove(0, first[0] - 50, first[1]);
         Game.touchMove(0, first[0] - 100, first[1]);
         check(Probe.find("gummy_mold1.png")[0] < first[0], "the drag did not scroll the list");
         Game.end();

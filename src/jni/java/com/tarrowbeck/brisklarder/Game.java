@@ -47,7 +47,7 @@ public final class Game {
 
     public static native void draw();
 
-    /** Points are on the surface, y up. The stove's knob needs a drag's moves to be at most 6 design points apart. */
+    /** Points are on the surface, y up. */
     public static native void touchDown(int finger, float x, float y);
 
     public static native void touchMove(int finger, float x, float y);
