@@ -8,7 +8,7 @@ namespace engine {
 namespace {
 
 /// How far a hidden picture is still drawn under the edge of the one in front, so that no seam shows.
-constexpr float kOverlap = 3;
+constexpr float kOverlap = 1;
 constexpr float kRounding = 0.01f;
 
 /// Quads that agree in all of this are drawn in one call.

@@ -44,6 +44,9 @@ Texture::Coverage coverageOf(const Image& image) {
     }
     // One clear pixel stays around the ink, for filtering to fade into.
     inked = Box{inked.left - 1, inked.bottom - 1, inked.right + 1, inked.top + 1}.overlap(Box::of(image.size()));
+    // Filtering also thins an opaque row that lies next to one that isn't.
+    opaque.bottom += opaque.bottom > 0 ? 1 : 0;
+    opaque.top -= opaque.top < height ? 1 : 0;
     const auto fractions = [&image](const Box& box) {
         const Size size = image.size();
         return Box{box.left / size.width, box.bottom / size.height, box.right / size.width, box.top / size.height};

@@ -1,5 +1,8 @@
 #include "engine/ui/ScrollList.h"
 
+#include "engine/Services.h"
+#include "engine/scene/Stage.h"
+
 #include <utility>
 
 namespace engine {
@@ -75,6 +78,9 @@ void ScrollList::animate(double seconds) {
     const auto step = static_cast<float>(seconds);
     if (step <= 0)
         return;
+    // A finger that came down on an item is not heard lifting if the item has been removed since.
+    if (grip && !stage().isFingerDown(grip->finger))
+        cancel(grip->finger);
     const float dragged = std::exchange(draggedThisFrame, 0.0f);
     if (glide) {
         setOffset(std::lerp(offset, glide->to, static_cast<float>(std::min(1.0, seconds / glide->secondsLeft))));
