@@ -1,6 +1,7 @@
 #include "screens/Screen.h"
 
 #include "app/AdmobHelper.h"
+#include "engine/scene/Stage.h"
 #include "popups/RingAlertExtra.h"
 #include "screens/MyAds.h"
 
@@ -45,7 +46,9 @@ void Screen::switchWithInput(Widget& widget) {
 }
 
 void Screen::checkSchedule() {
-    if (game.RingIndex != kPopupClosed)
+    // What closes while this screen fades in is a popup of the one that is leaving.
+    const bool fadingIn = stage().isFading() && stage().scene() == parent();
+    if (game.RingIndex != kPopupClosed || fadingIn)
         return;
     game.RingIndex = 0;
     TouchStatus(true);

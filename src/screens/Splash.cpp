@@ -64,7 +64,7 @@ void Splash::bringEverythingIn() {
                         forever(moveTo(1.5, byHeight({389, 720})), moveTo(1.5, byHeight(kTitlePoint)))));
     const Action jump = jumpTo(1, byHeight(kPlayPoint), 50, 2);
     playButton->run(sequence(wait(2.5), scaleTo(1, designScaleMin), jump, forever(jump, wait(2))));
-    after(5, [this] { PlayEnable(); });
+    readyTimer = after(5, [this] { PlayEnable(); });
 }
 
 void Splash::PlayEnable() {
@@ -89,6 +89,8 @@ void Splash::onPlay() {
     play(kClick);
     playButton->add<Emitter>({.at = playButton->centre(), .z = 500}, "fW_Yellow.plist");
     playButton->run(sequence(wait(0.2), pulse(0.2, 1.1f, designScaleMin)));
+    // A quick child is here before PlayEnable, which would hand the input back.
+    readyTimer.stop();
     after(1, [this] { Next_Wait(); });
 }
 

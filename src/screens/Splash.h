@@ -33,6 +33,7 @@ private:
     Button* rateButton = nullptr;
     Button* infoButton = nullptr;
     bool playReady = false;
+    Stopper readyTimer;
 };
 
 } // namespace larder
