@@ -1,0 +1,245 @@
+#include "support/EngineTest.h"
+
+#include "desktop/Folders.h"
+#include "engine/core/Numbered.h"
+#include "engine/scene/ParticleRecipe.h"
+
+#include <fstream>
+#include <thread>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class Store : public EngineTest {
+protected:
+    /// As the next launch would find them.
+    Settings reloaded() { return Settings(running.files); }
+
+    fs::path file = data.path() / "settings.json";
+};
+
+TEST_F(Store, ValuesOutlastTheRunAndOthersReadAsNothing) {
+    const std::string awkward("a \"quote\", \\ é \xff\n\0 and more", 28);
+    settings().setBool("flag", true);
+    settings().setInt("number", -7);
+    settings().setString("text", awkward);
+    frames(1);
+    const Settings next = reloaded();
+    EXPECT_TRUE(next.getBool("flag"));
+    EXPECT_EQ(next.getInt("number"), -7);
+    EXPECT_EQ(next.getString("text"), awkward);
+    EXPECT_FALSE(next.getBool("never written"));
+    EXPECT_EQ(next.getInt("text"), 0);
+    EXPECT_EQ(next.getString("number"), "");
+}
+
+TEST_F(Store, ADamagedFileIsSetAsideWhole) {
+    for (const std::string& damage : {std::string(), std::string(R"({"flag": true, "num)"), std::string("[true]"),
+                                      std::string(R"({"flag": true, "list": []})"), std::string(200000, '[')}) {
+        writeFile(file, damage);
+        EXPECT_FALSE(reloaded().getBool("flag"));
+        EXPECT_FALSE(fs::exists(file));
+        EXPECT_TRUE(readFile(data.path() / "settings.json.damaged") == damage);
+    }
+}
+
+TEST_F(Store, AFullDiskIsLoggedOnceAndLeavesTheOldFileWhole) {
+    settings().setInt("number", 1);
+    frames(1);
+    fs::create_symlink("/dev/full", data.path() / "settings.json.part");
+    settings().setInt("number", 2);
+    frames(5);
+    EXPECT_THAT(logged, ElementsAre(HasSubstr("Could not write")));
+    EXPECT_EQ(settings().getInt("number"), 2);
+    EXPECT_EQ(reloaded().getInt("number"), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(data.path()), {}), 1);
+}
+
+TEST_F(Store, WithoutADataFolderValuesLastForTheRun) {
+    writeFile(data.path() / "a file", "");
+    Settings homeless(Files(resources.path(), data.path() / "a file" / "folder", *this));
+    homeless.setInt("number", 3);
+    homeless.save();
+    EXPECT_EQ(homeless.getInt("number"), 3);
+    EXPECT_THAT(logged, ElementsAre(HasSubstr("data folder"), HasSubstr("Could not write")));
+}
+
+TEST_F(Store, NoWriteIsLostBetweenThreads) {
+    constexpr int kThreads = 4;
+    constexpr int kKeys = 2000;
+    {
+        std::vector<std::jthread> writers;
+        writers.reserve(kThreads);
+        for (int thread = 0; thread < kThreads; ++thread)
+            writers.emplace_back([thread] {
+                for (int key = 1; key <= kKeys; ++key)
+                    settings().setInt(numbered("key %d of %d", key, thread), key);
+            });
+        frames(20);
+    }
+    frames(1);
+    const Settings next = reloaded();
+    for (int thread = 0; thread < kThreads; ++thread)
+        for (int key = 1; key <= kKeys; ++key)
+            ASSERT_EQ(next.getInt(numbered("key %d of %d", key, thread)), key);
+}
+
+using Links = EngineTest;
+
+TEST_F(Links, OnlyWebAndStoreAddressesAreOpened) {
+    const std::vector<std::string> good{"https://example.org/a?b=1&c=$(d)", "HTTP://example.org",
+                                        "market://details?id=a.b"};
+    const std::vector<std::string> bad{"",
+                                       "file:///etc/passwd",
+                                       "javascript:go('http://example.org')",
+                                       "httpsx://example.org",
+                                       "example.org",
+                                       "--help",
+                                       " https://example.org",
+                                       "https://example.org/\nsecond line",
+                                       std::string("https://example.org\0.net", 24)};
+    for (const auto* links : {&good, &bad})
+        for (const std::string& link : *links)
+            engine::openUrl(link);
+    EXPECT_EQ(opened, good);
+    EXPECT_EQ(logged.size(), bad.size());
+}
+
+/// A real mixer that plays into a file. Its sounds are flat lines, so one sample tells which of them are playing.
+class Mixer : public EngineTest {
+protected:
+    static constexpr std::int16_t kMusic = 1000;
+    static constexpr std::int16_t kEffect = 10;
+
+    Mixer() {
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+        setenv("SDL_DISKAUDIODELAY", "1", 1);
+        writeWave("music.wav", kMusic);
+        writeWave("effect.wav", kEffect);
+    }
+    ~Mixer() override { unsetenv("SDL_AUDIODRIVER"); }
+
+    void writeWave(const char* name, std::int16_t level) {
+        constexpr std::uint32_t kBytes = 16384;
+        const std::array<std::uint32_t, 11> header{0x46464952, kBytes + 36, 0x45564157, 0x20746d66, 16,    0x00010001,
+                                                   44100,      88200,       0x00100002, 0x61746164, kBytes};
+        std::string wave(reinterpret_cast<const char*>(header.data()), sizeof header);
+        while (wave.size() < sizeof header + kBytes)
+            wave.append(reinterpret_cast<const char*>(&level), sizeof level);
+        writeFile(resources.path() / name, wave);
+    }
+
+    /// What plays once the buffers have drained and every effect that doesn't loop is over.
+    int level() const {
+        const std::uintmax_t at = (fs::file_size(output) + 40000) / 2 * 2;
+        while (fs::file_size(output) < at + 2)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::int16_t sample = 0;
+        std::ifstream(output).seekg(static_cast<std::streamoff>(at)).read(reinterpret_cast<char*>(&sample), 2);
+        return sample;
+    }
+
+    fs::path output = data.path() / "heard.raw";
+};
+
+TEST_F(Mixer, MusicLoopsPausesAndResumes) {
+    Audio sound(running.files, *this, true);
+    sound.playMusic("music.wav");
+    EXPECT_EQ(level(), kMusic);
+    sound.pauseMusic();
+    EXPECT_EQ(level(), 0);
+    sound.resumeMusic();
+    EXPECT_EQ(level(), kMusic);
+    sound.pauseMusic();
+    sound.playMusic("music.wav");
+    EXPECT_EQ(level(), kMusic);
+}
+
+TEST_F(Mixer, TheEffectsVolumeReachesOldAndNewEffectsButNotTheMusic) {
+    Audio sound(running.files, *this, true);
+    sound.playMusic("music.wav");
+    sound.loopEffect("effect.wav");
+    sound.playEffect("effect.wav");
+    EXPECT_EQ(level(), kMusic + kEffect);
+    sound.setEffectsVolume(0);
+    sound.loopEffect("effect.wav");
+    EXPECT_EQ(level(), kMusic);
+    sound.setEffectsVolume(1);
+    EXPECT_EQ(level(), kMusic + 2 * kEffect);
+    sound.stopLoopingEffects();
+    EXPECT_EQ(level(), kMusic);
+}
+
+TEST_F(Mixer, PausedEffectsNeverUseUpTheChannels) {
+    Audio sound(running.files, *this, true);
+    for (int pause = 0; pause < 100; ++pause) {
+        sound.loopEffect("effect.wav");
+        sound.pauseAllEffects();
+    }
+    EXPECT_EQ(level(), 0);
+    sound.loopEffect("effect.wav");
+    EXPECT_EQ(level(), kEffect);
+}
+
+TEST_F(Mixer, AMissingOrBrokenSoundIsReportedOnce) {
+    writeFile(resources.path() / "broken.mp3", "no sound");
+    writeFile(resources.path() / "broken music.mp3", "no sound");
+    Audio sound(running.files, *this, true);
+    for (const char* file : {"absent.mp3", "broken.mp3", "absent.mp3", "broken.mp3"})
+        sound.playEffect(file);
+    sound.playMusic("broken music.mp3");
+    EXPECT_THAT(missing, ElementsAre("absent.mp3", "broken.mp3", "broken music.mp3"));
+}
+
+TEST_F(Mixer, WithNoDeviceEverythingGoesOnSilently) {
+    setenv("SDL_AUDIODRIVER", "there is none", 1);
+    Audio sound(running.files, *this, true);
+    sound.playMusic("music.wav");
+    sound.loopEffect("effect.wav");
+    sound.setEffectsVolume(0);
+    sound.stopLoopingEffects();
+    EXPECT_TRUE(sound.isMusicAudible());
+    EXPECT_THAT(logged, ElementsAre(HasSubstr("without sound")));
+}
+
+/// The names of the game's own resources of one kind. A run without a window never decodes most of them.
+std::vector<std::string> shipped(std::string_view extension) {
+    std::vector<std::string> names;
+    for (const fs::path& path : fs::directory_iterator(larder::resourceFolder()))
+        if (path.extension() == extension)
+            names.push_back(path.filename());
+    EXPECT_FALSE(names.empty()) << extension;
+    return names;
+}
+
+TEST_F(Mixer, EveryShippedSoundDecodes) {
+    Files gameFiles(larder::resourceFolder(), data.path(), *this);
+    Audio sound(gameFiles, *this, true);
+    sound.playMusic("bg_BriskLarder.mp3");
+    for (const std::string& name : shipped(".mp3"))
+        sound.playEffect(name);
+    EXPECT_THAT(missing, IsEmpty());
+}
+
+TEST(Shipped, EveryPictureDecodes) {
+    for (const std::string& name : shipped(".png"))
+        EXPECT_TRUE(Image::load(larder::resourceFolder() / name)) << name;
+}
+
+TEST(Shipped, EveryParticleRecipeLoadsAndHasItsPicture) {
+    for (const std::string& name : shipped(".plist")) {
+        const auto recipe = ParticleRecipe::load(larder::resourceFolder() / name);
+        EXPECT_TRUE(recipe && recipe->burst + recipe->rate > 0 &&
+                    fs::exists(larder::resourceFolder() / recipe->picture))
+            << name;
+    }
+}
+
+} // namespace
+} // namespace engine
