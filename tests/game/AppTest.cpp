@@ -1,0 +1,250 @@
+#include "support/ScreenTest.h"
+
+#include "app/AdmobHelper.h"
+#include "app/NativeMethods.h"
+#include "desktop/Folders.h"
+
+#include <sys/stat.h>
+
+#include <cstring>
+#include <fstream>
+#include <thread>
+
+namespace larder {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::AllOf;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+using testing::StartsWith;
+
+using Launch = ScreenTest;
+
+TEST_F(Launch, TheFirstRunStoresItsDefaultsEvenOverADamagedFile) {
+    harness.reset();
+    writeFile(data.path() / "settings.json", R"({"isFirstTime": true, "isSound": fal)");
+    launch();
+    const Settings stored(files());
+    EXPECT_TRUE(stored.getBool("isFirstTime"));
+    EXPECT_TRUE(stored.getBool("isSound"));
+    EXPECT_EQ(stored.getInt("getPosterTurnIndex"), 1);
+    EXPECT_EQ(game.FoodIndex, 3);
+    EXPECT_THAT(all("scene"), ElementsAre("Splash"));
+    EXPECT_THAT(all("sound"), ElementsAre("bg_BriskLarder.mp3"));
+    EXPECT_FALSE(stage().isFading());
+}
+
+TEST_F(Launch, ALaterRunKeepsItsSettingsButLocksEverythingAgain) {
+    settings().setInt("getPosterTurnIndex", 4);
+    for (const char* key : {"V4VC_PlayVideo1", "V4VC_PlayVideo150", "V4VC_PlayVideo151"})
+        settings().setBool(key, true);
+    launch();
+    EXPECT_EQ(settings().getInt("getPosterTurnIndex"), 4);
+    EXPECT_FALSE(settings().getBool("V4VC_PlayVideo1"));
+    EXPECT_FALSE(settings().getBool("V4VC_PlayVideo150"));
+    EXPECT_TRUE(settings().getBool("V4VC_PlayVideo151"));
+}
+
+TEST_F(Launch, CostsOneWriteAndPlaysOnIfThatFails) {
+    harness.reset();
+    fs::remove(data.path() / "settings.json");
+    // With this in the way every attempt to save leaves a line in the log.
+    fs::create_directories(data.path() / "settings.json.part" / "in the way");
+    launch();
+    open("Chocolate_Candy7");
+    harness->wait(5);
+    EXPECT_THAT(logged, Contains(HasSubstr("Could not write")).Times(1));
+    EXPECT_TRUE(audio().isMusicAudible());
+}
+
+TEST_F(Launch, ASquareSurfaceCountsAsPortrait) {
+    for (const auto& [surface, line] : {std::pair{Size{1000, 1000}, "Portrait"}, {Size{1001, 1000}, "Landscape"}}) {
+        logged.clear();
+        launch(surface);
+        EXPECT_THAT(logged, Contains(line));
+    }
+}
+
+TEST_F(Launch, TheBackgroundStopsTimeAndSoundAndOnlyTheMusicComesBack) {
+    for (const bool soundOn : {true, false}) {
+        settings().setBool("isSound", soundOn);
+        launch();
+        harness->wait(4);
+        audio().loopEffect("button.mp3");
+        harness->pause();
+        EXPECT_FALSE(audio().isMusicAudible());
+        harness->wait(60);
+
+        mark();
+        harness->resume();
+        EXPECT_EQ(audio().isMusicAudible(), soundOn);
+        EXPECT_FALSE(audio().isAnyEffectLooping());
+        EXPECT_THAT(all("sound"), IsEmpty());
+        EXPECT_THAT(whenGone("loading_bg.png"), About(6));
+    }
+}
+
+using Bridge = ScreenTest;
+
+TEST_F(Bridge, TheJavaThreadsMessageAndEndWaitForTheFrame) {
+    game.requestVideoItemIndex = 23;
+    std::thread([] {
+        native::myCppFunction();
+        native::initGameViaNative();
+        native::myInternetMessage();
+        native::endGame();
+    }).join();
+    EXPECT_TRUE(settings().getBool("V4VC_PlayVideo23"));
+    EXPECT_TRUE(settings().getBool("V4VC_VideoAdd"));
+    EXPECT_THAT(javaCalls(), ElementsAre("loadApp 0123abcd"));
+    EXPECT_THAT(harness->messages, IsEmpty());
+    EXPECT_FALSE(harness->engine().ended);
+    harness->frame();
+    EXPECT_THAT(harness->messages, ElementsAre("No Ad to show"));
+    EXPECT_TRUE(harness->engine().ended);
+}
+
+TEST_F(Bridge, ABadLinkNeverReachesJavaAndAnEmptyOneOnlyLogs) {
+    AdmobHelper::showMoreApps("intent://steal");
+    EXPECT_THAT(javaCalls(), IsEmpty());
+    logged.clear();
+    AdmobHelper::showMoreApps("");
+    EXPECT_EQ(logged.size(), 1);
+    EXPECT_THAT(harness->openedLinks, IsEmpty());
+}
+
+TEST_F(Bridge, TheShippedConfigContactsNobody) {
+    launch(kTablet, Config::load(resourceFolder() / "config.json"));
+    EXPECT_FALSE(AdmobHelper::isInternetConnected());
+    EXPECT_TRUE(http().isIdle());
+}
+
+class ConfigFile : public testing::Test {
+protected:
+    Config load(const std::string& json) const {
+        writeFile(folder.path() / "config.json", json);
+        return Config::load(folder.path() / "config.json");
+    }
+
+    ScratchFolder folder;
+};
+
+TEST_F(ConfigFile, EveryValueLandsInItsPlace) {
+    writeFile(folder.path() / "root.pem", "");
+    const Config config = load(R"({"service": "https://host/", "caFile": "root.pem", "adKey": "0123abcd", "other": 1,
+        "links": {"storePage": "a", "developerPage": "b", "houseBanner1": "c", "houseBanner2": "d",
+                  "houseBanner3": "e", "facebook": "f", "twitter": "g", "youtube": "h", "privacy": "i"}})");
+    EXPECT_EQ(config.service, "https://host");
+    EXPECT_EQ(config.caFile, folder.path() / "root.pem");
+    EXPECT_EQ(config.adKey, "0123abcd");
+    const Config::Links& links = config.links;
+    EXPECT_EQ(links.storePage + links.developerPage + links.houseBanners[0] + links.houseBanners[1] +
+                  links.houseBanners[2] + links.facebook + links.twitter + links.youtube + links.privacy,
+              "abcdefghi");
+}
+
+TEST_F(ConfigFile, AWrongOneIsExplainedInOneLine) {
+    const std::map<std::string, std::string> reasons{
+        {"{", "not JSON"},
+        {"[]", "not a JSON object"},
+        {R"({"adKey": 5})", "adKey"},
+        {R"({"links": "x"})", "links"},
+        {R"({"links": {"privacy": null}})", "privacy"},
+        {R"({"service": "ftp://host"})", "service"},
+        {R"({"caFile": "absent.pem"})", "absent.pem"},
+    };
+    for (const auto& wrong : reasons)
+        EXPECT_THAT([&] { load(wrong.first); },
+                    testing::ThrowsMessage<ConfigError>(AllOf(HasSubstr(wrong.second), Not(HasSubstr("\n")))))
+            << wrong.first;
+}
+
+/// The playtest program, talked to line by line as another tool would.
+class Playtest : public testing::Test {
+protected:
+    static std::string program() { return "'" + (resourceFolder().parent_path() / "playtest").string() + "' "; }
+
+    void start(const std::string& options) {
+        const std::string pipe = folder.path() / "commands";
+        ASSERT_EQ(mkfifo(pipe.c_str(), S_IRUSR | S_IWUSR), 0);
+        answers = popen((program() + options + " < " + pipe).c_str(), "r");
+        commands.open(pipe);
+    }
+    void TearDown() override {
+        commands.close();
+        EXPECT_EQ(answers ? pclose(answers) : 0, 0);
+    }
+
+    /// Up to "ok" or an error, without the ad strip's calls.
+    static std::vector<std::string> readAnswer(FILE* from) {
+        std::vector<std::string> lines;
+        for (std::array<char, 512> buffer{}; std::fgets(buffer.data(), buffer.size(), from);) {
+            const std::string line(buffer.data(), std::strlen(buffer.data()) - 1);
+            if (!line.ends_with(" java hideAd") && !line.ends_with(" java isConnected"))
+                lines.push_back(line);
+            if (line == "ok" || line.starts_with("error "))
+                break;
+        }
+        return lines;
+    }
+    std::vector<std::string> ask(const std::string& command) {
+        commands << command << '\n' << std::flush;
+        return readAnswer(answers);
+    }
+
+    ScratchFolder folder;
+    std::ofstream commands;
+    FILE* answers = nullptr;
+};
+
+TEST_F(Playtest, AnswersEachCommandWithTheEventsSinceTheLast) {
+    const std::string here = folder.path();
+    writeFile(here + "/config.json", R"({"links": {"developerPage": "https://developer"}})");
+    start("--size 384x512 --seed 5 --data-dir " + here + "/data --config " + here + "/config.json");
+
+    EXPECT_THAT(ask("wait 1"), ElementsAre("0.000 scene Splash", "0.000 sound bg_BriskLarder.mp3", "ok"));
+    EXPECT_THAT(ask("set FoodIndex 1"), ElementsAre("ok"));
+    EXPECT_THAT(ask("open Chocolate_Candy7"), ElementsAre("1.000 scene Chocolate_Candy7", "ok"));
+    for (const char* command : {"wait 0.5", "sync", "pause", "resume", "down 350 470", "move 355 475"})
+        EXPECT_THAT(ask(command), ElementsAre("ok")) << command;
+    EXPECT_THAT(ask("up"), ElementsAre("1.567 sound button.mp3", "1.567 java showMoreApps https://developer", "ok"));
+
+    const std::vector<std::string> shown = ask("look");
+    const auto backdrop = std::ranges::find(shown, "1.583 sprite 192.00 256.00 384.00 512.00 255 bg.png");
+    EXPECT_THAT(std::vector(backdrop, shown.end()), Contains("1.583 sprite 34.00 475.00 50.00 50.00 255 BT_Menu.png"));
+    EXPECT_THAT(shown, Not(Contains(HasSubstr("BT_Home.png"))));
+    EXPECT_THAT(ask("back"), ElementsAre("1.583 sound button.mp3", "ok"));
+    EXPECT_THAT(ask("look"), Contains(HasSubstr(" 180 black_screen.png")));
+
+    EXPECT_THAT(ask("shot " + here + "/a shot.png"), ElementsAre("ok"));
+    EXPECT_THAT(Image::load(here + "/a shot.png").value_or(Image{}).size().centre(), IsAt(192, 256));
+    EXPECT_TRUE(fs::exists(here + "/data/settings.json"));
+
+    ask("set FoodIndex 2");
+    EXPECT_THAT(ask("open Gummy_Candy6"), Contains("1.600 missing story_lolly_7.png"));
+}
+
+TEST_F(Playtest, ABadCommandIsAnErrorAndCostsNoTime) {
+    start("");
+    ask("sync");
+    for (const char* command : {"", "jump", "open Nowhere", "open", "set Nothing 1", "set FoodIndex 9", "set FoodIndex",
+                                "wait -1", "wait soon", "down 1", "down 1 2 3", "up 1", "shot", "shot /dev/null/a.png"})
+        EXPECT_THAT(ask(command), ElementsAre(StartsWith("error "))) << command;
+    EXPECT_THAT(ask("open LastScreen"), ElementsAre("0.000 scene LastScreen", "ok"));
+}
+
+TEST_F(Playtest, ABadOptionGivesOneLineAndFails) {
+    for (const char* options : {"--colour", "--size 768", "--size 0x0", "--size -4x3", "--size 768x1024x2",
+                                "--seed many", "--config /dev/null/config.json"}) {
+        FILE* output = popen((program() + options + " < /dev/null 2>&1").c_str(), "r");
+        EXPECT_EQ(readAnswer(output).size(), 1) << options;
+        EXPECT_NE(pclose(output), 0) << options;
+    }
+}
+
+} // namespace
+} // namespace larder
