@@ -44,16 +44,17 @@ void Chocolate_Candy5::addTools() {
 
     addTool<ChocolateList>(Cue{bowlSprite, moveTo(0.7, byOffset(kBowl))},
                            [this](int chocolate) { showChocolate(chocolate); });
-    addPlate();
+    Sprite* dropTarget = addDropTarget(byOffset({322, 605}));
+    addPlate(*dropTarget);
     addTool<Knob>(stove, Knob::Turn::On, kOnAt);
-    stirring = &addTool<Stirring>(Stirring::Bowl{bowlSprite, mixSprite}, kMeltGlaze);
+    stirring = &addTool<Stirring>(Stirring::Bowl{bowlSprite, mixSprite}, kMeltGlaze, dropTarget);
     addTool<Knob>(stove, Knob::Turn::Off, kOffAt);
 
     moveLog = {{"nodeStove", stove.stoveSprite}};
     releaseLog = {{"Move", this}, {"temploc loc", stove.stoveSprite}};
 }
 
-void Chocolate_Candy5::addPlate() {
+void Chocolate_Candy5::addPlate(Node& dropTarget) {
     auto* plateSprite =
         add<Sprite>({.at = byMin({1417, 758}), .scale = designScaleMin}, "Ch_screen5_chocolate_plate.png");
     chocolateSprite = addOverlay(*plateSprite, "Ch_screen5_plate_chocolate_1.png");
@@ -65,7 +66,7 @@ void Chocolate_Candy5::addPlate() {
         .rest = rest,
         .entry = {{plateSprite, sequence(wait(0.5), moveTo(0.5, rest), offerTool())}},
         .hint = {byOffset({597, 957}), kPointingDown},
-        .target = addDropTarget(byOffset({322, 605})),
+        .target = &dropTarget,
         .targetHint = byOffset({369, 738}),
         .drop = {{plateSprite, sequence(moveTo(0.5, closeTo(kBowl.x, byOffset({435, 672}))), wait(3.7),
                                         moveTo(0.5, byOffset({649, 768})), wait(0.5),

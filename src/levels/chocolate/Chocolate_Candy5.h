@@ -12,7 +12,7 @@ public:
 
 private:
     void addTools() override;
-    void addPlate();
+    void addPlate(Node& dropTarget);
     void showChocolate(int chocolate);
 
     Sprite* bowlSprite = nullptr;

@@ -45,6 +45,7 @@ void Sticks::touch(Point at) {
         return;
     selectedStick = &*taken;
     selectedStick->sprite->stopActions();
+    stickHome = selectedStick->sprite->position;
     step.ToolTapCommon(targetHint);
 }
 
@@ -72,7 +73,7 @@ void Sticks::insert() {
 }
 
 void Sticks::release() {
-    selectedStick->sprite->run(sequence(moveTo(0.3, selectedStick->rest), step.offerTool()));
+    selectedStick->sprite->run(sequence(moveTo(0.3, stickHome), step.offerTool()));
 }
 
 } // namespace larder

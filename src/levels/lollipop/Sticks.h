@@ -33,6 +33,8 @@ private:
     std::array<LooseStick, 3> looseSticks;
     std::array<Sprite*, 3> mouldSticks{};
     LooseStick* selectedStick = nullptr;
+    /// Where the held stick was taken.
+    Point stickHome;
     std::size_t stickCount = 0;
 };
 

@@ -12,13 +12,14 @@ constexpr float kDegreesPerMove = 5;
 
 } // namespace
 
-Stirring::Stirring(ToolStep& step, const Bowl& bowl, Recipe values)
+Stirring::Stirring(ToolStep& step, const Bowl& bowl, Recipe values, Sprite* earlierTarget)
     : Tool(step), contents(bowl), recipe(std::move(values)),
       spoonSprite(step.add<Sprite>(
           {.at = step.byOffset(recipe.spoonWaits), .scale = step.designScaleMin * recipe.spoonScale}, kSpoon)),
-      dropTarget(step.addDropTarget(step.byOffset(recipe.target))) {}
+      dropTarget(earlierTarget ? earlierTarget : step.addDropTarget(step.byOffset(recipe.target))) {}
 
 void Stirring::enter() {
+    dropTarget->position = step.byOffset(recipe.target);
     spoonSprite->run(sequence(moveTo(0.7, step.byOffset(recipe.spoonRests)), step.offerTool()));
 }
 

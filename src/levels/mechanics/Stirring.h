@@ -30,7 +30,8 @@ public:
         Sprite* ingredients = nullptr;
     };
 
-    Stirring(ToolStep& step, const Bowl& bowl, Recipe recipe);
+    /// It makes its own target, unless it can take over an earlier tool's.
+    Stirring(ToolStep& step, const Bowl& bowl, Recipe recipe, Sprite* earlierTarget = nullptr);
 
     /// For a mixture that the child chooses after the step was built.
     void setFrames(std::map<int, std::string> frames) { recipe.frames = std::move(frames); }
