@@ -42,6 +42,9 @@ protected:
         return art({box.width(), box.height()});
     }
 
+    /// Where something is poured from: at the art's own distance from the column that it is poured into.
+    Point over(float column, Point pose) const { return at(column, pose.y) + Point{art(pose.x - column), 0}; }
+
     /// A point of a picture's own space.
     Point on(std::string_view name, Point local) {
         const Box box = player->all(name).at(0).box;
@@ -60,7 +63,7 @@ TEST_P(Cooking, WaterSugarAndChocolateGoIntoTheBowl) {
     const auto helpingFalls = [&](const std::string& loop, const std::string& grain, const std::string& what) {
         return Beats{sound(0.4, loop),
                      flows(0.4, grain),
-                     arrives(0.5, smallBowl, at(477, 692)),
+                     arrives(0.5, smallBowl, over(384, {477, 692})),
                      driesUp(5.4, grain),
                      loopEnds(5.4),
                      vanishes(5.4, "Ch_screen1_" + what),
@@ -78,7 +81,7 @@ TEST_P(Cooking, WaterSugarAndChocolateGoIntoTheBowl) {
     take(kRestingJug, "button.mp3", at(364, 770));
     EXPECT_TRUE(player->sees(kHeldJug));
     dropAt(at(364, 689));
-    expectTimeline(Beats{arrives(0, kPouringJug, at(504, 793)), vanishes(0, kHand),
+    expectTimeline(Beats{arrives(0, kPouringJug, over(384, {504, 793})), vanishes(0, kHand),
                          measures(0.5, kPouringJug, sizeOf(kRestingJug, 1, -60)), sound(0.6, "pouring_juice.mp3"),
                          flows(0.6, "particle_drop.png"), driesUp(5.6, "particle_drop.png"), loopEnds(5.6),
                          opaque(5.6, "Ch_screen1_bowl_water.png"), appears(6.2, kHeldJug),
@@ -105,7 +108,7 @@ TEST_P(Cooking, TheGlazeIsPouredAndTheStepMovesOnByItself) {
 
     take(open, "button.mp3", at(369, 738));
     dropAt(at(391, 631));
-    expectTimeline(Beats{arrives(0, open, at(544, 790)), measures(0.5, open, sizeOf(open, 1, -100)),
+    expectTimeline(Beats{arrives(0, open, over(389, {544, 790})), measures(0.5, open, sizeOf(open, 1, -100)),
                          sound(0.5, "pouring_juice.mp3"), appears(0.5, "Ch_screen6_color_ani_4"),
                          vanishes(5.5, "Ch_screen6_color_ani_4"), loopEnds(5.5), opaque(5.5, "Ch_screen6_color_4.png"),
                          arrives(6.7, closed, at(679, 616)), arrives(8.2, closed, at(1447, 616)),
@@ -122,7 +125,7 @@ protected:
     void pourWater() {
         take(kRestingJug, kPickUp, at(380, 600));
         dropAt(at(355, 650));
-        expectTimeline(Beats{arrives(0, kHeldJug, at(495, 744)), appears(0.5, kPouringJug),
+        expectTimeline(Beats{arrives(0, kHeldJug, over(367, {495, 744})), appears(0.5, kPouringJug),
                              sound(1.2, "pouring_juice.mp3"), flows(1.2, "particle_drop.png"),
                              driesUp(6.2, "particle_drop.png"), loopEnds(6.2), opaque(6.2, "lolly1_bowl_water.png"),
                              sound(6.4, kChime), appears(6.4, kHeldJug), arrives(6.9, kRestingJug, at(650, 785)),
@@ -142,7 +145,7 @@ protected:
     }
 
     Beats sugarFalls(double burst) {
-        return {arrives(0.25, kBag, at(425, 705)),
+        return {arrives(0.25, kBag, over(367, {425, 705})),
                 sound(0.25, "put_sugar.mp3"),
                 flows(0.4, "particle_sugar.png"),
                 loopEnds(4.25),
@@ -174,13 +177,13 @@ protected:
 
         take(resting, kPickUp, at(380, 600));
         dropAt(at(355, 650));
-        expectTimeline(Beats{praise(0), arrives(0.25, held, at(586, 727)), measures(0.5, held, sizeOf(held, 1, -80)),
-                             sound(0.5, "pouring_juice.mp3"), appears(0.5, "lolly1_color_ani4_1.png"),
-                             appears(0.7, "lolly1_color_ani4_2.png"), vanishes(3.5, "lolly1_color_ani4"), loopEnds(3.5),
-                             measures(3.5, "lolly1_color_drop4.png", sizeOf("lolly1_color_drop4.png", 1)),
-                             sound(3.7, kChime), arrives(4.45, resting, at(650, 785)),
-                             arrives(4.7, resting, at(1418, 785))} +
-                       finish(4.7));
+        expectTimeline(
+            Beats{praise(0), arrives(0.25, held, over(367, {586, 727})), measures(0.5, held, sizeOf(held, 1, -80)),
+                  sound(0.5, "pouring_juice.mp3"), appears(0.5, "lolly1_color_ani4_1.png"),
+                  appears(0.7, "lolly1_color_ani4_2.png"), vanishes(3.5, "lolly1_color_ani4"), loopEnds(3.5),
+                  measures(3.5, "lolly1_color_drop4.png", sizeOf("lolly1_color_drop4.png", 1)), sound(3.7, kChime),
+                  arrives(4.45, resting, at(650, 785)), arrives(4.7, resting, at(1418, 785))} +
+            finish(4.7));
     }
 };
 
@@ -194,7 +197,7 @@ TEST_P(Syrup, TheGummysTakesWaterSugarGelatineAndAColour) {
 
     take(packet, kPickUp, at(380, 600));
     dropAt(at(308, 608));
-    expectTimeline(Beats{arrives(0, packet, at(563, 609)), measures(0.5, packet, sizeOf(packet, 1, -50)),
+    expectTimeline(Beats{arrives(0, packet, over(367, {563, 609})), measures(0.5, packet, sizeOf(packet, 1, -50)),
                          sound(0.5, "put_sugar.mp3"), flows(0.5, "particle_gelatine.png"), loopEnds(4.5),
                          driesUp(4.5, "particle_gelatine.png"), opaque(4.5, "bowl_gelatine.png"),
                          arrives(5.7, packet, at(608, 767)), arrives(6.2, packet, at(1376, 767)), sound(6.2, kChime)} +
@@ -322,9 +325,10 @@ TEST_P(Stoves, TheChosenChocolateIsTippedInAndMelted) {
     take(plate, "button.mp3", at(369, 738));
     dropAt(at(322, 605));
     expectTimeline(Beats{sound(0.4, "add butter.mp3"), flows(0.4, "Ch_screen5_chocolate_4.png"),
-                         arrives(0.5, plate, at(435, 672)), driesUp(3.9, "Ch_screen5_chocolate_4.png"), loopEnds(3.9),
-                         vanishes(3.9, "Ch_screen5_plate_chocolate_4.png"), opaque(3.9, "Ch_screen5_mix_ani_4.png"),
-                         arrives(4.7, plate, at(649, 768)), arrives(5.7, plate, at(1549, 758))} +
+                         arrives(0.5, plate, over(386, {435, 672})), driesUp(3.9, "Ch_screen5_chocolate_4.png"),
+                         loopEnds(3.9), vanishes(3.9, "Ch_screen5_plate_chocolate_4.png"),
+                         opaque(3.9, "Ch_screen5_mix_ani_4.png"), arrives(4.7, plate, at(649, 768)),
+                         arrives(5.7, plate, at(1549, 758))} +
                    success(3.9) + offered(5.7, at(325, 334)));
 
     expectTimeline(turnKnob(kSmall, true, 270) +
@@ -395,6 +399,7 @@ TEST_P(Cooking, SixSpoonfulsFillTheChocolateMouldInOrder) {
     // On a tall screen the mould keeps a height of its own, and the hand over its cavities goes with it.
     Design mould;
     mould.anchorRow(386);
+    const auto overMould = [&](Point point) { return Point{over(503, point).x, mould.byOffset(point).y}; };
     const Point rest = at(254, 821);
     expectTimeline(Beats{arrives(0.7, "Ch_screen3_mold.png", mould.byOffset({503, 386})),
                          arrives(0.7, "Ch_screen1_bowl.png", at(191, 714)), arrives(0.7, kSpoon, rest)} +
@@ -407,11 +412,11 @@ TEST_P(Cooking, SixSpoonfulsFillTheChocolateMouldInOrder) {
                              opaque(0.5, spoonful), arrives(1, kSpoon, rest)} +
                        offered(1, at(211, 903)));
 
-        take(kSpoon, "button.mp3", mould.byOffset(cavity.hint));
-        expectAt("web_close.png", mould.byOffset(cavity.target));
-        dropAt(mould.byOffset(cavity.target));
+        take(kSpoon, "button.mp3", overMould(cavity.hint));
+        expectAt("web_close.png", overMould(cavity.target));
+        dropAt(overMould(cavity.target));
         const Beats pour =
-            Beats{sound(0, "pour ice to cup.mp3"), arrives(0, kSpoon, mould.byOffset(cavity.pose)),
+            Beats{sound(0, "pour ice to cup.mp3"), arrives(0, kSpoon, overMould(cavity.pose)),
                   measures(0.5, kSpoon, sizeOf(kSpoon, 0.8f, -10)), vanishes(3, spoonful), arrives(3.7, kSpoon, rest)} +
             success(3);
         expectTimeline(pour + (++filled < cavities.size() ? offered(3.7, at(211, 903))
@@ -449,11 +454,10 @@ protected:
             harness->move(on(mould, {10, 10}));
             EXPECT_TRUE(takesInput());
             dropAt(on(mould, {10, 10}) + layout->byMin({75, 75}));
-            const Beats pour =
-                Beats{arrives(0, kLadle, layout->byOffset(poses.at(n))), sound(0.2, "pour ice to cup.mp3"),
-                      arrives(0.2, picture, on(mould, cavities.at(n))), vanishes(2.2, spoonful),
-                      arrives(2.9, kLadle, rest)} +
-                success(2.2);
+            const Beats pour = Beats{arrives(0, kLadle, over(384, poses.at(n))), sound(0.2, "pour ice to cup.mp3"),
+                                     arrives(0.2, picture, on(mould, cavities.at(n))), vanishes(2.2, spoonful),
+                                     arrives(2.9, kLadle, rest)} +
+                               success(2.2);
             const Beats clearing{arrives(3.4, "lolly1_bowl.png", at(1360, 735)), arrives(3.4, kLadle, at(1432, 786))};
             expectTimeline(pour + (n + 1 < cavities.size() ? offered(2.9, at(650, 875)) : clearing + afterwards));
             EXPECT_NEAR(player->all(picture).at(n).box.width(), sizeOf(picture, 1).width, 0.1);
