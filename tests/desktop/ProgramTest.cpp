@@ -1,0 +1,206 @@
+// The real programs, started as a user would start them.
+
+#include "desktop/Process.h"
+#include "engine/core/Geometry.h"
+
+#include <gmock/gmock.h>
+
+namespace larder {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Point;
+using testing::HasSubstr;
+using testing::Not;
+using Words = Process::Words;
+
+const fs::path kBuildFolder = fs::read_symlink("/proc/self/exe").parent_path();
+const std::string kGame = kBuildFolder / "brisk-larder";
+
+Words operator+(Words first, const Words& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+/// Every program gets a home of its own, and neither the developer's display nor their sound card.
+class ProgramTest : public testing::Test {
+protected:
+    Words atHome(const Words& command) const {
+        Words words{"env", "--chdir", home.path()};
+        for (const char* variable :
+             {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "XDG_RUNTIME_DIR", "XDG_DATA_HOME"})
+            words.push_back(std::string("--unset=") + variable);
+        return words + Words{"HOME=" + home.path().string(), "SDL_AUDIODRIVER=dummy"} + command;
+    }
+
+    ScratchFolder home;
+};
+
+TEST_F(ProgramTest, BadInputGivesOneClearLineAndFails) {
+    engine::writeFile(home.path() / "broken.json", "{\"service\": ");
+    const std::string playtest = kBuildFolder / "playtest";
+    const std::vector<std::pair<Words, std::string>> cases{
+        {{kGame, "--sise", "768x1024"}, "--sise"},
+        {{kGame, "--size"}, "--size"},
+        {{kGame, "--size", "768\nx1024"}, "--size wants WxH"},
+        {{kGame, "--config", "absent.json"}, "absent.json"},
+        {{kGame, "--config", "broken.json"}, "broken.json is not JSON"},
+        // With no sound card either, about which ALSA has much to say.
+        {{"SDL_AUDIODRIVER=alsa", "AUDIODEV=absent", kGame}, "no usable display"},
+        {{"DISPLAY=:nowhere", kGame}, "no usable display"},
+        {{"SDL_VIDEODRIVER=x11", kGame}, "no usable display"},
+        {{"SDL_VIDEODRIVER=dummy", kGame}, "could not open a window"},
+        {{playtest, "--size", "768x1024px"}, "--size wants WxH"},
+        {{playtest, "--seed", "many"}, "--seed"},
+    };
+    for (const auto& [command, complaint] : cases) {
+        SCOPED_TRACE(testing::PrintToString(command));
+        Process program(atHome(command));
+        EXPECT_EQ(program.exitCode(), EXIT_FAILURE);
+        EXPECT_THAT(program.output(), HasSubstr(complaint));
+        EXPECT_THAT(program.output(), testing::MatchesRegex("(brisk-larder|playtest): [^\n]+\n"));
+    }
+}
+
+TEST_F(ProgramTest, HelpAndVersionNeedNoDisplay) {
+    for (const auto& [option, answer] : {std::pair{"--help", "--fullscreen"}, {"--version", "Brisk Larder 1."}}) {
+        Process game(atHome({kGame, option}));
+        EXPECT_EQ(game.exitCode(), EXIT_SUCCESS);
+        EXPECT_THAT(game.output(), HasSubstr(answer));
+    }
+    EXPECT_TRUE(fs::is_empty(home.path()));
+}
+
+TEST_F(ProgramTest, IsQuietAndKeepsItsSettingsInTheUsersDataFolder) {
+    const fs::path share = home.path() / "share";
+    const std::vector<std::pair<Words, fs::path>> cases{
+        {{kGame}, home.path() / ".local/share/brisk-larder"},
+        {{"XDG_DATA_HOME=" + share.string(), kGame}, share / "brisk-larder"},
+        {{kGame, "--data-dir", "near/by"}, home.path() / "near/by"},
+    };
+    for (const auto& [command, folder] : cases) {
+        Process game(atHome(Words{"SDL_VIDEODRIVER=offscreen"} + command));
+        const fs::path settings = folder / "settings.json";
+        eventually([&] { return fs::exists(settings) || game.hasEnded(); });
+        EXPECT_TRUE(fs::exists(settings)) << settings;
+        game.send(SIGINT);
+        EXPECT_EQ(game.exitCode(), EXIT_SUCCESS);
+        EXPECT_EQ(game.output(), "");
+    }
+}
+
+TEST_F(ProgramTest, TheInstalledGameStartsFromAnyFolder) {
+    const ScratchFolder prefix;
+    Process install({"cmake", "--install", kBuildFolder, "--prefix", prefix.path()});
+    ASSERT_EQ(install.exitCode(), EXIT_SUCCESS) << install.output();
+
+    const std::string program = prefix.path() / "bin/brisk-larder";
+    const fs::path share = prefix.path() / "share";
+    EXPECT_THAT(engine::readFile(share / "applications/brisk-larder.desktop").value_or(""),
+                HasSubstr("Exec=\"" + program + "\"\nIcon=brisk-larder\n"));
+    EXPECT_TRUE(fs::exists(share / "icons/hicolor/256x256/apps/brisk-larder.png"));
+    const std::set<fs::path> buildFiles{"CMakeFiles", "cmake_install.cmake", "CTestTestfile.cmake", ".baked.json"};
+    for (const fs::path& file : fs::directory_iterator(kBuildFolder / "resources"))
+        EXPECT_NE(fs::exists(share / "brisk-larder" / file.filename()), buildFiles.contains(file.filename())) << file;
+
+    Process game(atHome({"SDL_VIDEODRIVER=offscreen", program, "--verbose"}));
+    EXPECT_TRUE(game.waitFor("Sound bg_BriskLarder.mp3"));
+    game.send(SIGTERM);
+    EXPECT_EQ(game.exitCode(), EXIT_SUCCESS);
+    EXPECT_THAT(game.output(), Not(HasSubstr("Missing")));
+}
+
+/// The game in a real window on a virtual screen, worked with a real mouse and keyboard. The game's clock slows down
+/// on a loaded machine, so the test never counts seconds: it tries each thing until the log shows that it worked.
+class WindowTest : public ProgramTest {
+protected:
+    void start(int colourBits) {
+        screen.emplace(
+            Words{"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "800x600x" + std::to_string(colourBits)});
+        std::string number;
+        ASSERT_TRUE(eventually([&] {
+            std::istringstream lines(screen->output());
+            while (std::getline(lines, number) && !lines.eof())
+                if (!number.empty() && number.find_first_not_of("0123456789") == std::string::npos)
+                    return true;
+            return screen->hasEnded();
+        }));
+        ASSERT_FALSE(screen->hasEnded()) << screen->output();
+        display = "DISPLAY=:" + number;
+
+        game.emplace(atHome({display, kGame, "--verbose"}));
+        ASSERT_TRUE(game->waitFor("Scene Splash"));
+        std::istringstream(xdotool({"search", "--sync", "--name", "^Brisk Larder$"})) >> window;
+        EXPECT_THAT(xdotool({"getwindowgeometry", window}), HasSubstr("414x552")) << "fitted to the screen";
+        xdotool({"windowmove", window, "0", "0", "windowsize", "--sync", window, "784", "512", "windowfocus", window});
+    }
+
+    void TearDown() override {
+        if (HasFailure() && game)
+            std::cout << "The game's log:\n" << game->output();
+    }
+
+    std::string xdotool(const Words& commands) {
+        Process tool(atHome(Words{display, "xdotool"} + commands));
+        tool.exitCode();
+        return tool.output();
+    }
+
+    /// In a window of 784 x 512 the surface shows at half its size, between bars 200 wide.
+    static Words mouseTo(Point at) {
+        return {"mousemove", std::to_string(200 + static_cast<int>(at.x) / 2),
+                std::to_string(512 - static_cast<int>(at.y) / 2)};
+    }
+    static Words click(Point at) { return mouseTo(at) + Words{"click", "1"}; }
+    static Words swipe(Point from, Point to) {
+        return mouseTo(from) + Words{"mousedown", "1"} + mouseTo(to) + Words{"mouseup", "1"};
+    }
+
+    bool repeatUntil(const Words& commands, std::string_view logged) {
+        eventually([&] {
+            xdotool(commands);
+            return game->waitFor(logged, std::chrono::milliseconds(300)) || game->hasEnded();
+        });
+        return game->printed(logged);
+    }
+
+    std::optional<Process> screen;
+    std::optional<Process> game;
+    std::string display;
+    std::string window;
+};
+
+TEST_F(WindowTest, AMouseGoesFromTheSplashToAFirstPour) {
+    constexpr Point kPlayButton{380, 370};
+    constexpr Point kLollipopSign{600, 620};
+    constexpr Point kJug{650, 785};
+    constexpr Point kFarBeyondTheBowl{10, 400};
+    ASSERT_NO_FATAL_FAILURE(start(24));
+
+    ASSERT_TRUE(repeatUntil(click(kPlayButton), "Scene LevelSelect"));
+    ASSERT_TRUE(repeatUntil(click(kLollipopSign), "Scene LollyPop_Level_1"));
+    // The mouse jumps in one move, so the jug only meets the bowl if the host fills in the way.
+    ASSERT_TRUE(repeatUntil(swipe(kJug, kFarBeyondTheBowl), "Sound pouring_juice.mp3"));
+
+    game->send(SIGTERM);
+    EXPECT_EQ(game->exitCode(), EXIT_SUCCESS);
+    EXPECT_THAT(game->output(), Not(HasSubstr("Missing")));
+}
+
+// On a screen of 16 bits, which lacks the surface that the game asks for.
+TEST_F(WindowTest, ComesBackFromBeingMinimisedAndQuitsThroughEscape) {
+    constexpr Point kYesButton{294, 392};
+    ASSERT_NO_FATAL_FAILURE(start(16));
+
+    xdotool({"windowunmap", window});
+    ASSERT_TRUE(game->waitFor("Minimised"));
+    xdotool({"windowmap", "--sync", window, "windowfocus", window});
+    ASSERT_TRUE(game->waitFor("Restored"));
+
+    ASSERT_TRUE(repeatUntil({"key", "Escape"}, "ex-init2"));
+    xdotool(click(kYesButton));
+    EXPECT_EQ(game->exitCode(), EXIT_SUCCESS);
+}
+
+} // namespace
+} // namespace larder
