@@ -77,6 +77,7 @@ void Engine::frame(double seconds) {
     for (const auto& task : tasks)
         task();
     if (!framesStopped && !ended) {
+        worker.deliver();
         http.deliver();
         stage.advance(seconds > kStall ? frameInterval : seconds);
     }
@@ -119,6 +120,10 @@ Stage& stage() {
 
 TextureCache& textures() {
     return instance().textures;
+}
+
+Worker& worker() {
+    return instance().worker;
 }
 
 Size visibleSize() {

@@ -9,6 +9,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/HttpClient.h"
 #include "engine/io/Settings.h"
+#include "engine/io/Worker.h"
 #include "engine/scene/Stage.h"
 
 #include <cstdint>
@@ -62,6 +63,7 @@ public:
     TextureCache textures;
     Audio audio;
     HttpClient http;
+    Worker worker;
     Stage stage;
 
     double frameInterval = 1.0 / 60;

@@ -15,6 +15,7 @@ class HttpClient;
 class Settings;
 class Stage;
 class TextureCache;
+class Worker;
 
 Audio& audio();
 Display& display();
@@ -22,6 +23,7 @@ Files& files();
 HttpClient& http();
 Stage& stage();
 TextureCache& textures();
+Worker& worker();
 Size visibleSize();
 
 /// Any thread.

@@ -11,6 +11,13 @@ class Popup : public DesignLayer {
 public:
     /// While this is true, nothing can switch the screen's input back on.
     virtual bool holdsHostInput() const { return true; }
+    /// Whether any popup on this screen says so.
+    static bool isAnyOpenOn(const Node& host) {
+        return std::ranges::any_of(host.children(), [](const auto& child) {
+            const auto* popup = dynamic_cast<const Popup*>(child.get());
+            return popup && popup->holdsHostInput();
+        });
+    }
 
     void TouchStatus(bool on) { touchListener.enabled = on; }
 

@@ -8,6 +8,7 @@
 #include "engine/gfx/TextureCache.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Canvas.h"
+#include "popups/PosterSlot.h"
 
 namespace larder {
 namespace {
@@ -28,6 +29,7 @@ void LastScreen::init() {
     addBackdrop("bg.png");
     addFramedPhoto();
     addMenuItem();
+    after(0.8, [this] { CallIntertial(); });
 }
 
 void LastScreen::addFramedPhoto() {
@@ -55,6 +57,13 @@ void LastScreen::addButton(const char* file, float x, const std::function<void()
         play(kClick);
         button->run(sequence(pulse(0.2, 0.9f, designScaleMin), call(task)));
     };
+}
+
+void LastScreen::CallIntertial() {
+    if (!PosterSlot::lastClosed().isCached())
+        return;
+    TouchStatus(false);
+    openPoster(kLastScreenPoster);
 }
 
 void LastScreen::onHome() {

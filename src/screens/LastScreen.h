@@ -16,6 +16,7 @@ private:
     void addFramedPhoto();
     void addMenuItem();
     void addButton(const char* file, float x, const std::function<void()>& task);
+    void CallIntertial();
     void onHome();
     void onFacebook();
     void GenerateImage();

@@ -2,10 +2,17 @@
 
 #include "app/AdmobHelper.h"
 #include "engine/scene/Stage.h"
+#include "popups/RingAlert.h"
 #include "popups/RingAlertExtra.h"
+#include "popups/RingAlert_MoreGame.h"
 #include "screens/MyAds.h"
 
 namespace larder {
+namespace {
+
+constexpr PopupSlot kPosterPlace{.z = 102, .tag = 102};
+
+} // namespace
 
 void Screen::startScreen(Banner banner, Interstitial interstitial) {
     if (banner == Banner::Shown)
@@ -21,15 +28,8 @@ void Screen::startScreen(Banner banner, Interstitial interstitial) {
     everyFrame([this] { checkSchedule(); });
 }
 
-bool Screen::isPopupOpen() const {
-    return std::ranges::any_of(children(), [](const auto& child) {
-        const auto* popup = dynamic_cast<const Popup*>(child.get());
-        return popup && popup->holdsHostInput();
-    });
-}
-
 void Screen::TouchStatus(bool on) {
-    if (on && isPopupOpen())
+    if (on && Popup::isAnyOpenOn(*this))
         return;
     touchListener.enabled = on;
     for (Widget* widget : switchedWidgets)
@@ -65,7 +65,30 @@ void Screen::openExitQuestion() {
     openPopup(kExitQuestion, {.z = 101});
 }
 
+void Screen::openPoster(int mode) {
+    game.AlertIndex = mode;
+    adopt(create<RingAlert>(), {.z = kPosterPlace.z, .tag = kPosterPlace.tag});
+}
+
+void Screen::removePoster() {
+    removeChildByTag(kPosterPlace.tag);
+}
+
+void Screen::openMoreGamesList(Point at, float listScale) {
+    TouchStatus(false);
+    game.AlertIndex_MoreGame = kMoreGamesList;
+    adopt(create<RingAlert_MoreGame>(), {.at = at, .scale = listScale, .z = 101, .tag = 1001});
+}
+
 void Screen::showMoreGames() {
+    if (!AdmobHelper::isInternetConnected() || !game.isLoadMoreGames)
+        showDeveloperPage();
+    // The last screen's poster may have come between the tap and now.
+    else if (!Popup::isAnyOpenOn(*this))
+        openMoreGamesList();
+}
+
+void Screen::showDeveloperPage() {
     AdmobHelper::showMoreApps(game.config.links.developerPage.c_str());
 }
 

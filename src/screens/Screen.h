@@ -41,10 +41,14 @@ protected:
     void openExitQuestion();
     /// The in-game list if it can be had, or else the maker's page in the store.
     void showMoreGames();
+    /// Switches the input off.
+    void openMoreGamesList(Point at = {}, float listScale = 1);
+    static void showDeveloperPage();
+    /// A RingAlert in one of its modes.
+    void openPoster(int mode);
+    void removePoster();
 
 private:
-    bool isPopupOpen() const;
-
     std::vector<Widget*> switchedWidgets;
 };
 

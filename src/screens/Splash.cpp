@@ -4,7 +4,9 @@
 #include "app/GameState.h"
 #include "app/ScreenManager.h"
 #include "app/Sound.h"
+#include "engine/io/Files.h"
 #include "engine/scene/Emitter.h"
+#include "popups/RingAlert_MoreGame.h"
 #include "screens/LoadingScreen.h"
 
 namespace larder {
@@ -15,16 +17,48 @@ constexpr Point kTitlePoint{389, 699};
 /// After a tap that opens a link, the background is busy for so long and blocks the next.
 constexpr double kLinkPause = 0.3;
 
+bool isMoreGamesListComplete() {
+    constexpr std::uintmax_t kShortestList = 16;
+    std::error_code missing;
+    const std::uintmax_t bytes = std::filesystem::file_size(files().writable(RingAlert_MoreGame::kListFile), missing);
+    return !missing && bytes >= kShortestList && game.isLoadedAllImageFromServer == 1;
+}
+
 } // namespace
 
 void Splash::init() {
     game.indexScene = kOnSplash;
+    game.isWebPosterLoaded = kPosterIdle;
     startScreen(Banner::Hidden);
     background = addBackdrop("splash_bg.png");
     addTitle();
     addMenuItem();
     soundButton->SoundChecking();
     add<LoadingScreen>({.z = 15}, [this] { bringEverythingIn(); });
+    ForMoreAlert();
+    if (AdmobHelper::isInternetConnected()) {
+        game.isSplash = true;
+        openPoster(kSplashPoster);
+        logLine("web poster");
+    }
+    newGameFrame = add<NewGameBadge>({.at = byHeight({120, 150}), .scale = designScaleMin, .z = 14, .visible = false});
+    newGameFrame->requestNewGameIconWeb();
+}
+
+void Splash::ForMoreAlert() {
+    // A list that nobody sees, for the sake of its downloads.
+    if (AdmobHelper::isInternetConnected())
+        openMoreGamesList({50000, 6000}, 0);
+}
+
+void Splash::checkSchedule() {
+    Screen::checkSchedule();
+    if (game.isWebPosterLoaded == kPosterShown) {
+        TouchStatus(false);
+    } else if (game.isWebPosterLoaded == kPosterFinished && playReady) {
+        game.isWebPosterLoaded = kPosterIdle;
+        TouchStatus(true);
+    }
 }
 
 void Splash::addTitle() {
@@ -77,6 +111,8 @@ void Splash::onTouchesBegan(const Touch& touch) {
     logTouch("began", touch.at);
     if (playButton->boxHolds(touch.at))
         onPlay();
+    if (playReady && newGameFrame->visible && newGameFrame->boxHolds(touch.at))
+        followLink(*newGameFrame, 0.95f, game.webIconLink_Stable);
 }
 
 void Splash::onTouchesMoved(const Touch& touch) {
@@ -85,6 +121,7 @@ void Splash::onTouchesMoved(const Touch& touch) {
 
 void Splash::onPlay() {
     game.isSplash = false;
+    removePoster();
     TouchStatus(false);
     play(kClick);
     playButton->add<Emitter>({.at = playButton->centre(), .z = 500}, "fW_Yellow.plist");
@@ -111,16 +148,25 @@ void Splash::onKeyReleased() {
 void Splash::onMoreGame() {
     play(kClick);
     moreGamesButton->run(pulse(0.2, 0.9f, designScaleMin));
-    showMoreGames();
+    if (AdmobHelper::isInternetConnected() && isMoreGamesListComplete()) {
+        game.isLoadMoreGames = true;
+        openMoreGamesList();
+    } else {
+        showDeveloperPage();
+    }
 }
 
 void Splash::onRateUs() {
+    followLink(*rateButton, 1.05f, game.config.links.storePage);
+}
+
+void Splash::followLink(Node& tapped, float pulseFactor, const std::string& link) {
     if (background->isRunningActions())
         return;
     play(kClick);
     background->run(wait(kLinkPause));
-    rateButton->run(sequence(pulse(0.15, 1.05f, designScaleMin),
-                             call([] { AdmobHelper::showMoreApps(game.config.links.storePage.c_str()); })));
+    tapped.run(
+        sequence(pulse(0.15, pulseFactor, designScaleMin), call([link] { AdmobHelper::showMoreApps(link.c_str()); })));
 }
 
 void Splash::onSocial() {

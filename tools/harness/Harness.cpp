@@ -49,6 +49,8 @@ void Harness::frameAfter(const std::function<void()>& event) {
     event();
     ++frames;
     engine().frame(kFrame);
+    // On this clock a job takes one frame, however fast the machine is.
+    worker().finishJobs();
     if (onFrame)
         onFrame(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
 }
@@ -59,7 +61,7 @@ void Harness::wait(double seconds) {
 }
 
 void Harness::sync() {
-    while (!http().isIdle() && !engine().framesStopped && !engine().ended) {
+    while (!(http().isIdle() && worker().isIdle()) && !engine().framesStopped && !engine().ended) {
         // The transfers run in real time, so the game's clock mustn't race far ahead of them.
         std::this_thread::sleep_for(std::chrono::milliseconds(4));
         frame();

@@ -54,7 +54,7 @@ public:
 
     void frame();
     void wait(double seconds);
-    /// Runs frames until no web request is outstanding.
+    /// Runs frames until no web request is outstanding, and every response has been dealt with.
     void sync();
 
     /// Each is that one event, then one frame.

@@ -23,6 +23,7 @@ struct Size {
     float height = 0;
 
     constexpr Point centre() const { return {width / 2, height / 2}; }
+    friend constexpr Size operator*(Size a, float factor) { return {a.width * factor, a.height * factor}; }
 };
 
 /// Factors across and down. A single number scales both alike.

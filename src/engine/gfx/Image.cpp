@@ -12,6 +12,8 @@ namespace {
 
 constexpr float kMaxSide = 8192;
 constexpr float kMaxPixels = 4096.0f * 4096.0f;
+constexpr int kMaxJpegScans = 64;
+constexpr int kMaxPngTexts = 16;
 constexpr int kJpegQuality = 92;
 constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
 constexpr std::string_view kJpegSignature = "\xff\xd8";
@@ -21,6 +23,12 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 /// SDL_image loads its codecs on first use, which two threads must not do at once.
 void loadCodecs() {
     [[maybe_unused]] static const int once = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+}
+
+Surface surfaceOver(Image& image) {
+    return {SDL_CreateRGBSurfaceWithFormatFrom(image.pixels.data(), image.width, image.height, 32, image.width * 4,
+                                               SDL_PIXELFORMAT_BGRA32),
+            SDL_FreeSurface};
 }
 
 std::uint32_t bigEndian(std::string_view bytes, std::size_t at, std::size_t count) {
@@ -45,17 +53,29 @@ std::optional<Size> measureJpeg(std::string_view bytes) {
     return std::nullopt;
 }
 
+/// Each scan of a JPEG is a pass over all its pixels, and each packed text of a PNG may swell to megabytes: a small
+/// file with thousands of them would keep the decoder busy for minutes.
+bool hasTooManyParts(std::string_view bytes) {
+    const auto count = [bytes](std::string_view marker) {
+        int found = 0;
+        for (std::size_t at = bytes.find(marker); at != std::string_view::npos; at = bytes.find(marker, at + 1))
+            ++found;
+        return found;
+    };
+    if (bytes.starts_with(kJpegSignature))
+        return count("\xff\xda") > kMaxJpegScans;
+    return count("zTXt") + count("iTXt") + count("iCCP") > kMaxPngTexts;
+}
+
 template <class Encode>
 bool save(const Image& image, const std::filesystem::path& path, Encode encode) {
     loadCodecs();
-    std::vector<Colour> straight = image.pixels;
-    for (Colour& pixel : straight)
+    Image straight = image;
+    for (Colour& pixel : straight.pixels)
         if (pixel.alpha != 0 && pixel.alpha != 255)
             for (std::uint8_t* part : {&pixel.red, &pixel.green, &pixel.blue})
                 *part = static_cast<std::uint8_t>(std::min(255, *part * 255 / pixel.alpha));
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), image.width, image.height, 32,
-                                                             image.width * 4, SDL_PIXELFORMAT_BGRA32),
-                          SDL_FreeSurface);
+    const Surface surface = surfaceOver(straight);
 
     std::string bytes;
     SDL_RWops sink{};
@@ -82,7 +102,8 @@ std::optional<Size> Image::measure(std::string_view bytes) {
 
 std::optional<Image> Image::decode(std::string_view bytes) {
     const std::optional<Size> size = measure(bytes);
-    if (!size || std::max(size->width, size->height) > kMaxSide || size->width * size->height > kMaxPixels)
+    if (!size || std::max(size->width, size->height) > kMaxSide || size->width * size->height > kMaxPixels ||
+        hasTooManyParts(bytes))
         return std::nullopt;
     loadCodecs();
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
@@ -100,9 +121,7 @@ std::optional<Image> Image::copyOf(SDL_Surface* surface) {
     if (!surface)
         return std::nullopt;
     Image image{surface->w, surface->h, std::vector<Colour>(static_cast<std::size_t>(surface->w) * surface->h)};
-    const Surface target(SDL_CreateRGBSurfaceWithFormatFrom(image.pixels.data(), image.width, image.height, 32,
-                                                            image.width * 4, SDL_PIXELFORMAT_BGRA32),
-                         SDL_FreeSurface);
+    const Surface target = surfaceOver(image);
     SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
     if (!target || SDL_BlitSurface(surface, nullptr, target.get(), nullptr) != 0)
         return std::nullopt;
@@ -110,6 +129,18 @@ std::optional<Image> Image::copyOf(SDL_Surface* surface) {
         if (pixel.alpha != 255)
             pixel = Colour{pixel.blue, pixel.green, pixel.red, 255}.faded(pixel.alpha);
     return image;
+}
+
+void Image::resize(Size to) {
+    const int toWidth = std::max(1, static_cast<int>(to.width));
+    const int toHeight = std::max(1, static_cast<int>(to.height));
+    while (width != toWidth || height != toHeight) {
+        // By half at most in one go, or the filter would skip pixels.
+        Image next{std::max(toWidth, width / 2), std::max(toHeight, height / 2), {}};
+        next.pixels.resize(static_cast<std::size_t>(next.width) * next.height);
+        SDL_SoftStretchLinear(surfaceOver(*this).get(), nullptr, surfaceOver(next).get(), nullptr);
+        *this = std::move(next);
+    }
 }
 
 bool Image::savePng(const std::filesystem::path& path) const {

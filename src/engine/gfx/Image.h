@@ -48,6 +48,9 @@ struct Image {
     static std::optional<Image> load(const std::filesystem::path& path);
     static std::optional<Image> copyOf(SDL_Surface* surface);
 
+    /// Smoothly, to whole pixels, and never to nothing.
+    void resize(Size to);
+
     /// Both log a failure and leave no half-written file.
     bool savePng(const std::filesystem::path& path) const;
     bool saveJpeg(const std::filesystem::path& path) const;

@@ -140,8 +140,8 @@ void HttpClient::get(const std::string& url, Handler handler, const std::string&
 void HttpClient::deliver() {
     if (waiting.empty())
         return;
-    for (const Transfer& transfer : transfers->takeFinished())
-        waiting.extract(transfer.request).mapped()(transfer.response);
+    for (Transfer& transfer : transfers->takeFinished())
+        waiting.extract(transfer.request).mapped()(std::move(transfer.response));
 }
 
 } // namespace engine

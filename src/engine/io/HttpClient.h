@@ -21,7 +21,7 @@ struct HttpResponse {
 /// Destroying it drops whatever is outstanding, at once.
 class HttpClient {
 public:
-    using Handler = std::function<void(const HttpResponse&)>;
+    using Handler = std::function<void(HttpResponse)>;
 
     /// `caFile` names a certificate to trust besides the system's, or is empty.
     explicit HttpClient(std::string caFile);

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/ui/Button.h"
+#include "popups/Popup.h"
+
+namespace larder {
+
+/// What the poster and the more-games list share: a board with a close button, over a dimmed screen, that leads to
+/// the store. Both have one layout for portrait and one for landscape.
+class WebPopup : public Popup {
+public:
+    void onTouchesMoved(const Touch& touch) override;
+
+protected:
+    static constexpr int kCoverOpacity = 145;
+    static constexpr float kPressZoom = 0.01f;
+
+    static bool isLandscape() { return game.deviceOrientation == kLandscape; }
+    static void openStore(const std::string& link);
+
+    /// Where a board comes to rest.
+    Point restingPoint() const;
+    /// Also draws the board in from the right edge if the button would be out of reach there.
+    Button* addCloseButton(Node& board, Point at, std::function<void()> onClick) const;
+    /// For a board, before its popup ends.
+    Action shrinkAway() const;
+};
+
+} // namespace larder
