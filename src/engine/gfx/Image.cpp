@@ -13,7 +13,7 @@ namespace {
 constexpr float kMaxSide = 8192;
 constexpr float kMaxPixels = 4096.0f * 4096.0f;
 constexpr int kMaxJpegScans = 64;
-constexpr int kMaxPngTexts = 16;
+constexpr int kMaxPackedChunks = 16;
 constexpr int kJpegQuality = 92;
 constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
 constexpr std::string_view kJpegSignature = "\xff\xd8";
@@ -53,18 +53,28 @@ std::optional<Size> measureJpeg(std::string_view bytes) {
     return std::nullopt;
 }
 
-/// Each scan of a JPEG is a pass over all its pixels, and each packed text of a PNG may swell to megabytes: a small
-/// file with thousands of them would keep the decoder busy for minutes.
-bool hasTooManyParts(std::string_view bytes) {
-    const auto count = [bytes](std::string_view marker) {
-        int found = 0;
-        for (std::size_t at = bytes.find(marker); at != std::string_view::npos; at = bytes.find(marker, at + 1))
-            ++found;
-        return found;
-    };
-    if (bytes.starts_with(kJpegSignature))
-        return count("\xff\xda") > kMaxJpegScans;
-    return count("zTXt") + count("iTXt") + count("iCCP") > kMaxPngTexts;
+/// The decoder may never return from a PNG that is cut short, and unpacks every text, each perhaps to megabytes.
+bool isSoundPng(std::string_view bytes) {
+    constexpr std::size_t kChunkFrame = 12;
+    int packedChunks = 0;
+    for (std::uint64_t at = kPngSignature.size(); at + kChunkFrame <= bytes.size();
+         at += kChunkFrame + std::uint64_t{bigEndian(bytes, at, 4)}) {
+        const std::string_view type = bytes.substr(at + 4, 4);
+        if (type == "IEND")
+            return packedChunks <= kMaxPackedChunks;
+        if (type == "zTXt" || type == "iTXt" || type == "iCCP")
+            ++packedChunks;
+    }
+    return false;
+}
+
+/// Each scan is a pass over all pixels: a small file with thousands would keep the decoder busy for minutes.
+bool isSoundJpeg(std::string_view bytes) {
+    constexpr std::string_view kScanMarker = "\xff\xda";
+    int scans = 0;
+    for (auto at = bytes.find(kScanMarker); at != std::string_view::npos; at = bytes.find(kScanMarker, at + 1))
+        ++scans;
+    return scans <= kMaxJpegScans;
 }
 
 template <class Encode>
@@ -102,13 +112,14 @@ std::optional<Size> Image::measure(std::string_view bytes) {
 
 std::optional<Image> Image::decode(std::string_view bytes) {
     const std::optional<Size> size = measure(bytes);
-    if (!size || std::max(size->width, size->height) > kMaxSide || size->width * size->height > kMaxPixels ||
-        hasTooManyParts(bytes))
+    if (!size || std::max(size->width, size->height) > kMaxSide || size->width * size->height > kMaxPixels)
+        return std::nullopt;
+    const bool isPng = bytes.starts_with(kPngSignature);
+    if (!(isPng ? isSoundPng(bytes) : isSoundJpeg(bytes)))
         return std::nullopt;
     loadCodecs();
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    const Surface decoded(bytes.starts_with(kPngSignature) ? IMG_LoadPNG_RW(source) : IMG_LoadJPG_RW(source),
-                          SDL_FreeSurface);
+    const Surface decoded(isPng ? IMG_LoadPNG_RW(source) : IMG_LoadJPG_RW(source), SDL_FreeSurface);
     SDL_RWclose(source);
     return copyOf(decoded.get());
 }

@@ -77,7 +77,9 @@ private:
     static std::string trustedRoots(const std::string& caFile) {
         if (caFile.empty())
             return {};
-        const char* systemFile = curl_version_info(CURLVERSION_NOW)->cainfo;
+        // Where the system has a folder of roots, the library looks there too, and reads only the one it needs.
+        const curl_version_info_data* library = curl_version_info(CURLVERSION_NOW);
+        const char* systemFile = library->capath ? nullptr : library->cainfo;
         return readFile(systemFile ? systemFile : "").value_or("") + "\n" + readFile(caFile).value_or("");
     }
 
@@ -110,7 +112,8 @@ private:
         HttpResponse& response = transfer->response;
         curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &response.status);
         response.succeeded = result == CURLE_OK && response.status / 100 == 2;
-        response.error = transfer->error.data();
+        if (result != CURLE_OK)
+            response.error = transfer->error.front() ? transfer->error.data() : curl_easy_strerror(result);
         curl_multi_remove_handle(multi.get(), handle);
         transfer->handle.reset();
         const std::scoped_lock lock(mutex);
