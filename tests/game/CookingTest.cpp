@@ -995,9 +995,9 @@ TEST_F(StepTest, EveryStepHasItsOwnStoryAdsAndLogLines) {
         harness->wait(3);
         logged.clear();
         player->drag({5, 200}, {5, 205});
-        std::vector<std::string> labels;
-        for (const std::string& line : logged)
-            labels.push_back(line.substr(0, line.find(": X= ")));
+        std::vector<std::string> labels = logged;
+        for (std::string& line : labels)
+            line = line.substr(0, line.find(": X= "));
         // The ad layer writes two lines of its own.
         const std::array<std::string, 2> fromAds{"Move", "temp"};
         const auto found = std::ranges::search(labels, fromAds);
