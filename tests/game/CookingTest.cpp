@@ -846,8 +846,11 @@ TEST_P(Mishaps, AToolGoesHomeWhereverAndHoweverTheFingerLeftIt) {
             grab(tool.name);
             harness->move(nowhere());
             expectAt(tool.name, nowhere());
+            // Only of a sound that loops can we tell that it was cut short.
+            audio().loopEffect("yogurt.mp3");
             letGoSomehow();
             expectTimeline(wayHome(tool));
+            EXPECT_FALSE(audio().isAnyEffectLooping());
         }
         EXPECT_TRUE(player->finishScene());
     }

@@ -74,6 +74,14 @@ double difference(const Image& image, const Box& area, const Image& other, Point
     return static_cast<double>(differing) / all;
 }
 
+/// However it is turned.
+float scaleOf(const std::string& file) {
+    for (const Quad& quad : stage().compose())
+        if (quad.texture && quad.texture->file() == file)
+            return quad.place.across.length() / Sprite(file).size.width;
+    return 0;
+}
+
 /// The wall and the table with nothing on it, at the design size.
 Image bareKitchen() {
     Image kitchen = Image::load(resourceFolder() / "bg.png").value();
@@ -228,6 +236,8 @@ TEST_P(EachCandy, ADecorationGrowsJustWhereTheCandyIsTouched) {
         if (grown == 0.5)
             beats = beats + Beats{sound(0, kChime), sound(0, kChime), appears(0, kNext)};
         expectTimeline(beats);
+        const bool isSmaller = candy.onStick || category.firstLock == kCandies.firstLock;
+        EXPECT_NEAR(scaleOf(picture), art(isSmaller ? 0.55f : 0.6f), 0.001) << picture;
     }
 }
 
