@@ -79,7 +79,11 @@ void Engine::frame(double seconds) {
     if (!framesStopped && !ended) {
         worker.deliver();
         http.deliver();
+        const bool wasFading = stage.isFading();
         stage.advance(seconds > kStall ? frameInterval : seconds);
+        // Now that the old scene has gone. Left for later, three scenes' pictures would be in memory at once.
+        if (wasFading && !stage.isFading())
+            textures.dropUnused();
     }
     settings.save();
 }

@@ -118,6 +118,10 @@ void Display::drawInto(Texture& target, const DrawList& quads, std::optional<Col
     if (background)
         clear(*background);
     paint(renderer(), quads, target.size());
+    // Reading a pixel back finishes the job. A software driver keeps an overlapped job's textures for minutes.
+    const SDL_Rect corner{0, 0, 1, 1};
+    Colour pixel;
+    SDL_RenderReadPixels(renderer(), &corner, SDL_PIXELFORMAT_BGRA32, &pixel, sizeof pixel);
     SDL_SetRenderTarget(renderer(), nullptr);
 }
 

@@ -10,20 +10,28 @@ namespace {
 /// How far a hidden picture is still drawn under the edge of the one in front, so that no seam shows.
 constexpr float kOverlap = 1;
 constexpr float kRounding = 0.01f;
+/// Smaller pictures are always filtered: it costs little, and they glide more smoothly for it.
+constexpr float kPixelsWorthCopying = 256 * 256;
 
 /// Quads that agree in all of this are drawn in one call.
 struct Brush {
     SDL_Texture* texture = nullptr;
+    SDL_ScaleMode filter = SDL_ScaleModeLinear;
     SDL_BlendMode blend = SDL_BLENDMODE_NONE;
     Box clip;
 
     friend bool operator==(const Brush&, const Brush&) = default;
 };
 
+/// A quad as it will really be drawn.
 struct Stroke {
     Brush brush;
-    const Quad* quad = nullptr;
+    Transform place;
     Box part;
+    Colour tint;
+    const Coverage* coverage = nullptr;
+    /// On the target: what it hides of everything behind it.
+    Box hides;
 };
 
 SDL_BlendMode blendKeeping(SDL_BlendFactor source) {
@@ -46,67 +54,108 @@ Box openBehind(Box open, const Box& band) {
     return open;
 }
 
-/// The quads that can be seen, front to back.
-std::vector<Stroke> strokesOf(const DrawList& quads, Size target) {
-    std::vector<Stroke> strokes;
-    Box open = Box::of(target);
-    for (auto next = quads.rbegin(); next != quads.rend(); ++next) {
-        const Quad& quad = *next;
-        const Box clip = quad.clip.overlap(open);
-        if (quad.tint.alpha == 0 || quad.place(quad.part).overlap(clip).empty())
-            continue;
-        SDL_Texture* texture = quad.texture ? quad.texture->native() : nullptr;
-        if (quad.texture && !texture)
-            continue;
-        const Texture::Coverage coverage = texture ? quad.texture->coverage() : Texture::Coverage{.opaque = quad.part};
-        const Box part = quad.part.overlap(coverage.inked);
-        if (part.empty())
-            continue;
-        const bool hides = quad.blend == Blend::Over && quad.tint.alpha == 255;
-        const Box opaque = hides ? part.overlap(coverage.opaque) : Box{};
-        const SDL_BlendMode blend = quad.blend == Blend::Erase ? blendKeeping(SDL_BLENDFACTOR_ZERO)
-                                    : opaque == part           ? SDL_BLENDMODE_NONE
-                                                               : blendKeeping(SDL_BLENDFACTOR_ONE);
-        strokes.push_back({{texture, blend, clip}, &quad, part});
-        if (quad.place.upright() && !opaque.empty())
-            open = openBehind(open, quad.place(opaque).overlap(clip));
-    }
-    return strokes;
+/// A big picture that lands pixel for pixel needs no filtering, once it is moved to the nearest whole pixel.
+bool landsPixelForPixel(const Quad& quad) {
+    const Size size = quad.texture->size();
+    return quad.place.upright() && size.width * size.height >= kPixelsWorthCopying &&
+           std::abs(quad.place.across.x - size.width) < kRounding &&
+           std::abs(quad.place.up.y - size.height) < kRounding;
 }
 
-void addTriangles(std::vector<SDL_Vertex>& vertices, const Stroke& stroke, Size target) {
-    const Box& part = stroke.part;
-    const Colour tint = stroke.quad->tint;
-    for (const Point corner :
-         {Point{part.left, part.top}, Point{part.right, part.top}, Point{part.right, part.bottom},
-          Point{part.left, part.top}, Point{part.right, part.bottom}, Point{part.left, part.bottom}}) {
-        const Point at = stroke.quad->place(corner);
-        vertices.push_back(
-            {{at.x, target.height - at.y}, {tint.red, tint.green, tint.blue, tint.alpha}, {corner.x, 1 - corner.y}});
+std::optional<Stroke> strokeOf(const Quad& quad, const Box& open, bool unscaledTarget) {
+    static const Coverage kPlainQuad{.opaque = {0, 0, 1, 1}};
+    const Box clip = quad.clip.overlap(open);
+    if (quad.tint.alpha == 0 || quad.place(quad.part).overlap(clip).empty())
+        return std::nullopt;
+    Stroke stroke{{.clip = clip}, quad.place, quad.part, quad.tint, &kPlainQuad};
+    if (quad.texture) {
+        stroke.brush.texture = quad.texture->native();
+        if (!stroke.brush.texture)
+            return std::nullopt;
+        stroke.coverage = &quad.texture->coverage();
+        if (stroke.coverage->plain && quad.tint == kWhite.faded(quad.tint.alpha)) {
+            stroke.brush.texture = nullptr;
+            stroke.tint = stroke.coverage->plain->faded(quad.tint.alpha);
+        } else if (unscaledTarget && landsPixelForPixel(quad)) {
+            stroke.brush.filter = SDL_ScaleModeNearest;
+            stroke.place.origin = {std::round(quad.place.origin.x), std::round(quad.place.origin.y)};
+        }
     }
+
+    const bool solid = quad.blend == Blend::Over && quad.tint.alpha == 255;
+    const Box opaque = solid ? quad.part.overlap(stroke.coverage->opaque) : Box{};
+    if (quad.blend == Blend::Erase)
+        stroke.brush.blend = blendKeeping(SDL_BLENDFACTOR_ZERO);
+    else if (opaque != quad.part)
+        stroke.brush.blend = blendKeeping(SDL_BLENDFACTOR_ONE);
+    if (quad.place.upright() && !opaque.empty())
+        stroke.hides = stroke.place(opaque).overlap(clip);
+    return stroke;
+}
+
+void addTriangles(std::vector<SDL_Vertex>& vertices, const Stroke& stroke, const Box& piece, Size target) {
+    const Box part = piece.overlap(stroke.part);
+    if (part.empty())
+        return;
+    const Box& inked = stroke.coverage->inked;
+    const SDL_Color tint{stroke.tint.red, stroke.tint.green, stroke.tint.blue, stroke.tint.alpha};
+    const Point topLeft{part.left, part.top};
+    const Point bottomRight{part.right, part.bottom};
+    for (const Point corner :
+         {topLeft, Point{part.right, part.top}, bottomRight, topLeft, bottomRight, Point{part.left, part.bottom}}) {
+        const Point at = stroke.place(corner);
+        const SDL_FPoint inTexture{(corner.x - inked.left) / inked.width(), (inked.top - corner.y) / inked.height()};
+        vertices.push_back({{at.x, target.height - at.y}, tint, inTexture});
+    }
+}
+
+void useFilter(SDL_Renderer* renderer, const Brush& brush) {
+    SDL_ScaleMode current = brush.filter;
+    SDL_GetTextureScaleMode(brush.texture, &current);
+    if (current == brush.filter)
+        return;
+    // The filter changes at once, for calls that are still queued too.
+    SDL_RenderFlush(renderer);
+    SDL_SetTextureScaleMode(brush.texture, brush.filter);
 }
 
 void drawBatch(SDL_Renderer* renderer, const Brush& brush, const std::vector<SDL_Vertex>& vertices, Size target) {
+    if (vertices.empty())
+        return;
     const auto whole = [](float value) { return static_cast<int>(std::lround(value)); };
     const SDL_Rect clip{whole(brush.clip.left), whole(target.height - brush.clip.top), whole(brush.clip.width()),
                         whole(brush.clip.height())};
     SDL_RenderSetClipRect(renderer, brush.clip == Box::of(target) ? nullptr : &clip);
-    if (brush.texture)
+    if (brush.texture) {
+        useFilter(renderer, brush);
         SDL_SetTextureBlendMode(brush.texture, brush.blend);
-    else
+    } else {
         SDL_SetRenderDrawBlendMode(renderer, brush.blend);
+    }
     SDL_RenderGeometry(renderer, brush.texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
 }
 
 } // namespace
 
 void paint(SDL_Renderer* renderer, const DrawList& quads, Size target) {
-    const std::vector<Stroke> strokes = strokesOf(quads, target);
+    Point zoom;
+    SDL_RenderGetScale(renderer, &zoom.x, &zoom.y);
+    std::vector<Stroke> frontToBack;
+    Box open = Box::of(target);
+    for (auto quad = quads.rbegin(); quad != quads.rend(); ++quad)
+        if (const std::optional<Stroke> stroke = strokeOf(*quad, open, zoom == Point{1, 1}))
+            open = openBehind(open, frontToBack.emplace_back(*stroke).hides);
+
     std::vector<SDL_Vertex> vertices;
-    for (auto stroke = strokes.rbegin(); stroke != strokes.rend(); ++stroke) {
-        addTriangles(vertices, *stroke, target);
+    for (auto stroke = frontToBack.rbegin(); stroke != frontToBack.rend(); ++stroke) {
+        // Pieces of a turned picture could leave hairline cracks between them.
+        if (stroke->place.upright())
+            for (const Box& piece : stroke->coverage->pieces)
+                addTriangles(vertices, *stroke, piece, target);
+        else
+            addTriangles(vertices, *stroke, stroke->coverage->inked, target);
         const auto next = std::next(stroke);
-        if (next == strokes.rend() || next->brush != stroke->brush) {
+        if (next == frontToBack.rend() || next->brush != stroke->brush) {
             drawBatch(renderer, stroke->brush, vertices, target);
             vertices.clear();
         }

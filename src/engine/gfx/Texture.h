@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/gfx/Image.h"
+#include "engine/gfx/Coverage.h"
 
 #include <future>
 #include <memory>
@@ -13,12 +13,6 @@ namespace engine {
 /// so building a scene costs almost nothing. It lives while anything holds it, and must go before the engine does.
 class Texture {
 public:
-    /// Where a picture has any ink, and its rows that are opaque from side to side, as fractions of its size.
-    /// The display uses both to draw fewer pixels.
-    struct Coverage {
-        Box inked{0, 0, 1, 1};
-        Box opaque;
-    };
     struct Decoded {
         Image image;
         Coverage coverage;
@@ -36,7 +30,8 @@ public:
     Size size() const { return extent; }
 
     bool isReadyToUpload() const;
-    /// Uploads on first use, waiting for the decoder if it must. Null if the picture is broken.
+    /// Uploads on first use, waiting for the decoder if it must. Null if the picture is broken. It holds only the
+    /// inked box of its coverage.
     SDL_Texture* native();
     /// Known once native() has been called.
     const Coverage& coverage() const { return covers; }

@@ -4,6 +4,10 @@
 
 #include <fstream>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -16,6 +20,15 @@ std::optional<Size> measureFile(const std::filesystem::path& path) {
 }
 
 } // namespace
+
+TextureCache::TextureCache(Files& files, bool decodeAhead) : files(files), decodeAhead(decodeAhead) {
+#ifdef __GLIBC__
+    // Left to itself, the allocator keeps every decoding thread's megabytes for good instead of handing them back.
+    constexpr int kOwnPagesFrom = 128 * 1024;
+    if (decodeAhead)
+        mallopt(M_MMAP_THRESHOLD, kOwnPagesFrom);
+#endif
+}
 
 TexturePtr TextureCache::get(const std::string& file) {
     if (const auto found = cached.find(file); found != cached.end())

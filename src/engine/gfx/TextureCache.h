@@ -13,7 +13,7 @@ class TextureCache {
 public:
     /// With `decodeAhead`, big pictures are decoded on other threads from the moment they are asked for: by the time
     /// a fade shows the new scene they are ready.
-    TextureCache(Files& files, bool decodeAhead) : files(files), decodeAhead(decodeAhead) {}
+    TextureCache(Files& files, bool decodeAhead);
 
     /// Null if the resource is missing.
     TexturePtr get(const std::string& file);

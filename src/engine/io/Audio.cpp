@@ -16,6 +16,15 @@ constexpr int kChannels = 24;
 constexpr int kAllChannels = -1;
 constexpr int kNoChannel = -1;
 constexpr int kForever = -1;
+/// About as many as one step uses. Decoding one again takes a few milliseconds.
+constexpr std::size_t kEffectsKept = 16;
+
+bool isPlaying(const Mix_Chunk* effect) {
+    for (int channel = 0; channel < kChannels; ++channel)
+        if (Mix_Playing(channel) != 0 && Mix_GetChunk(channel) == effect)
+            return true;
+    return false;
+}
 
 } // namespace
 
@@ -48,8 +57,11 @@ public:
 
     Mix_Chunk* effect(const std::filesystem::path& path) {
         auto found = effects.find(path);
-        if (found == effects.end())
+        if (found == effects.end()) {
+            if (effects.size() >= kEffectsKept)
+                std::erase_if(effects, [](const auto& entry) { return !isPlaying(entry.second.get()); });
             found = effects.emplace(path, Effect(Mix_LoadWAV(path.c_str()), Mix_FreeChunk)).first;
+        }
         return found->second.get();
     }
 
