@@ -43,8 +43,9 @@ template <class Step>
 void goToStep(const char* name) {
     game.indexScene = kInGame;
     game.LevelNumber = 1;
-    textures().dropUnused();
     fadeInto<Step>(name);
+    // Only now, so that what every step starts with, such as the story board, needn't be decoded again.
+    textures().dropUnused();
 }
 
 } // namespace

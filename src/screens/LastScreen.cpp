@@ -7,6 +7,7 @@
 #include "app/Stored.h"
 #include "engine/gfx/TextureCache.h"
 #include "engine/io/Files.h"
+#include "engine/io/Worker.h"
 #include "engine/scene/Canvas.h"
 #include "popups/PosterSlot.h"
 
@@ -35,6 +36,8 @@ void LastScreen::init() {
 void LastScreen::addFramedPhoto() {
     auto* frame = add<Sprite>({.at = byHeight(kDesignCentre), .scale = 0}, "whiteFrame.png");
     auto* picture = frame->add<Sprite>({.at = kDesignCentre, .z = -1}, "whiteFrame.png");
+    // On a slow disk the photo may still be being saved.
+    worker().finishJobs();
     picture->texture = textures().loadSaved(kPhotoFile);
     picture->add<Sprite>(logoPose(), "loading_title.png");
     frame->run(together(rotateBy(0.5, 360), scaleTo(0.5, stretched() * 0.95f)));

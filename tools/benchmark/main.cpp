@@ -10,6 +10,7 @@
 #include <iostream>
 #include <numeric>
 #include <sstream>
+#include <thread>
 
 namespace {
 
@@ -71,9 +72,18 @@ double drawFrame(Harness& harness) {
     return watch.milliseconds();
 }
 
-void makeCandy(Cook& cook, int food) {
-    if (!cook.makeCandy(food) || !cook.finishScene())
+/// From level select and back to it, with a good look at the photo.
+void makeCandy(Harness& harness, Cook& cook, int food) {
+    const bool made = cook.makeCandy(food);
+    harness.wait(5);
+    if (!made || !cook.finishScene())
         throw std::runtime_error("the cook got stuck");
+}
+
+/// Frames otherwise run flat out, but the next scene's pictures are decoded in the real time that a fade takes.
+void keepTimeDuringFades(double milliseconds) {
+    if (stage().isFading())
+        std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(Harness::kFrame * 1000 - milliseconds));
 }
 
 void report(std::string_view what, double value, std::string_view unit, const std::string& floor, double limit) {
@@ -92,12 +102,13 @@ void measurePlay(Harness& harness, const Run& floor) {
         drawn[harness.scene()].push_back(whole);
         worked[harness.scene()].push_back(work);
         longest = std::max(longest, {whole, harness.scene()});
+        keepTimeDuringFades(whole);
         harness.events.clear();
     };
     Cook cook(harness);
     cook.finishScene();
     for (const int food : kFoods)
-        makeCandy(cook, food);
+        makeCandy(harness, cook, food);
     harness.onFrame = {};
 
     double work = 0;
@@ -120,7 +131,7 @@ void measureMemory(Harness& harness, const Run& floor) {
     std::vector<double> afterEachRound;
     for (int candy = 1; candy <= kCandiesInARow; ++candy) {
         cook.wishes = {.chocolate = candy % 8 + 1, .colour = candy % 8 + 1, .shape = candy % 5 + 1};
-        makeCandy(cook, kFoods.at(candy % kFoods.size()));
+        makeCandy(harness, cook, kFoods.at(candy % kFoods.size()));
         harness.wait(1);
         if (candy % kFoods.size() == 0)
             afterEachRound.push_back(gauges::megabytes("VmRSS:"));

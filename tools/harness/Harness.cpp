@@ -9,7 +9,7 @@
 
 namespace larder {
 
-Harness::Harness(const Options& options) : DesktopJava(options.config) {
+Harness::Harness(const Options& options) : DesktopJava(options.config), windowed(options.windowed) {
     const Setup setup{
         .surface = options.surface,
         .resourceFolder = resourceFolder(),
@@ -50,7 +50,8 @@ void Harness::frameAfter(const std::function<void()>& event) {
     ++frames;
     engine().frame(kFrame);
     // On this clock a job takes one frame, however fast the machine is.
-    worker().finishJobs();
+    if (!windowed)
+        worker().finishJobs();
     if (onFrame)
         onFrame(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
 }

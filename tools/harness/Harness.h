@@ -92,6 +92,7 @@ private:
     void frameAfter(const std::function<void()>& event);
     void touch(TouchPhase phase, int finger);
 
+    bool windowed;
     std::optional<ScratchFolder> scratch;
     std::map<int, Point> fingers;
     std::string lastScene;

@@ -127,10 +127,14 @@ void Display::drawInto(Texture& target, const DrawList& quads, std::optional<Col
 
 Image Display::capture(const DrawList& quads, Size size, Colour background) {
     Texture target(size);
+    drawInto(target, quads, background);
+    return read(target);
+}
+
+Image Display::read(Texture& target) {
     if (!target.native())
         return {};
-    drawInto(target, quads, background);
-    Image image{static_cast<int>(size.width), static_cast<int>(size.height), {}};
+    Image image{static_cast<int>(target.size().width), static_cast<int>(target.size().height), {}};
     image.pixels.resize(static_cast<std::size_t>(image.width) * image.height);
     SDL_SetRenderTarget(renderer(), target.native());
     SDL_RenderReadPixels(renderer(), nullptr, SDL_PIXELFORMAT_BGRA32, image.pixels.data(), image.width * 4);

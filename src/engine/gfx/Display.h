@@ -36,6 +36,8 @@ public:
     /// Over what the target holds, unless it is cleared to `background` first.
     void drawInto(Texture& target, const DrawList& quads, std::optional<Colour> background = std::nullopt);
     Image capture(const DrawList& quads, Size size, Colour background = kBlack);
+    /// What has been drawn into it.
+    Image read(Texture& target);
 
 private:
     void start(const std::string& title, bool fullscreen);

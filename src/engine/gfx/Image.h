@@ -24,10 +24,14 @@ struct Colour {
         return {static_cast<std::uint8_t>(hex), static_cast<std::uint8_t>(hex >> 8),
                 static_cast<std::uint8_t>(hex >> 16), 255};
     }
+    constexpr Colour tinted(Colour by) const {
+        const auto part = [](int own, int factor) { return static_cast<std::uint8_t>((own * factor + 127) / 255); };
+        return {part(blue, by.blue), part(green, by.green), part(red, by.red), part(alpha, by.alpha)};
+    }
     /// At `opacity` out of 255.
     constexpr Colour faded(int opacity) const {
-        const auto part = [opacity](int full) { return static_cast<std::uint8_t>((full * opacity + 127) / 255); };
-        return {part(blue), part(green), part(red), part(alpha)};
+        const auto share = static_cast<std::uint8_t>(opacity);
+        return tinted({share, share, share, share});
     }
     friend constexpr bool operator==(Colour, Colour) = default;
 };

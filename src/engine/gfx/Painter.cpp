@@ -73,9 +73,9 @@ std::optional<Stroke> strokeOf(const Quad& quad, const Box& open, bool unscaledT
         if (!stroke.brush.texture)
             return std::nullopt;
         stroke.coverage = &quad.texture->coverage();
-        if (stroke.coverage->plain && quad.tint == kWhite.faded(quad.tint.alpha)) {
+        if (stroke.coverage->plain) {
             stroke.brush.texture = nullptr;
-            stroke.tint = stroke.coverage->plain->faded(quad.tint.alpha);
+            stroke.tint = stroke.coverage->plain->tinted(quad.tint);
         } else if (unscaledTarget && landsPixelForPixel(quad)) {
             stroke.brush.filter = SDL_ScaleModeNearest;
             stroke.place.origin = {std::round(quad.place.origin.x), std::round(quad.place.origin.y)};

@@ -3,6 +3,7 @@
 #include "engine/io/Files.h"
 
 #include <fstream>
+#include <mutex>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -17,6 +18,17 @@ std::optional<Size> measureFile(const std::filesystem::path& path) {
     std::string header(32, '\0');
     std::ifstream(path, std::ios::binary).read(header.data(), static_cast<std::streamsize>(header.size()));
     return Image::measure(header);
+}
+
+Texture::Decoded decodeFile(const std::filesystem::path& path) {
+    return Texture::Decoded(Image::load(path).value_or(Image{}));
+}
+
+/// One at a time is soon enough for a fade, needs less memory, and leaves the other cores to the drawing.
+Texture::Decoded decodeInTurn(const std::filesystem::path& path) {
+    static std::mutex turn;
+    const std::scoped_lock lock(turn);
+    return decodeFile(path);
 }
 
 } // namespace
@@ -40,8 +52,8 @@ TexturePtr TextureCache::get(const std::string& file) {
         return nullptr;
     }
     const bool ahead = decodeAhead && size->width * size->height >= kPixelsWorthAThread;
-    auto pixels = std::async(ahead ? std::launch::async : std::launch::deferred,
-                             [path] { return Texture::Decoded(Image::load(path).value_or(Image{})); });
+    auto pixels = ahead ? std::async(std::launch::async, decodeInTurn, path)
+                        : std::async(std::launch::deferred, decodeFile, path);
     return cached[file] = std::make_shared<Texture>(file, *size, std::move(pixels));
 }
 

@@ -22,6 +22,10 @@ void Canvas::paintOver(const Node& node) {
         repaint({&node}, {});
 }
 
+Image Canvas::picture() const {
+    return texture ? display().read(*texture) : Image{};
+}
+
 Image photograph(std::initializer_list<const Node*> nodes, Size size, Colour background) {
     return display().capture(compose(nodes), {std::floor(size.width), std::floor(size.height)}, background);
 }

@@ -14,6 +14,8 @@ public:
     void repaint(std::initializer_list<const Node*> nodes, Colour background);
     /// Over what it holds.
     void paintOver(const Node& node);
+    /// A copy of what it holds, to be saved.
+    Image picture() const;
 };
 
 /// A picture of the nodes as they stand on the surface, to be saved. What lies beyond `size` is cut off.

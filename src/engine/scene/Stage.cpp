@@ -1,7 +1,5 @@
 #include "engine/scene/Stage.h"
 
-#include "engine/Services.h"
-
 #include <utility>
 
 namespace engine {
@@ -57,10 +55,10 @@ DrawList Stage::compose() const {
         return {};
     DrawList quads = engine::compose({showsLeavingScene() ? leaving.get() : current.get()});
     if (leaving) {
-        const double darkness = 1 - std::abs(2 * fadeProgress - 1);
-        const Size surface = visibleSize();
-        quads.push_back({.place = {{surface.width, 0}, {0, surface.height}, {}},
-                         .tint = kBlack.faded(static_cast<int>(darkness * kOpaque))});
+        // Dimming each picture is the same as a black sheet over them all, and a whole screen less to draw.
+        const auto light = static_cast<std::uint8_t>(std::abs(2 * fadeProgress - 1) * 255);
+        for (Quad& quad : quads)
+            quad.tint = quad.tint.tinted({light, light, light, 255});
     }
     return quads;
 }

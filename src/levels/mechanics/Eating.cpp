@@ -3,6 +3,7 @@
 #include "app/Sound.h"
 #include "app/Stored.h"
 #include "engine/io/Files.h"
+#include "engine/io/Worker.h"
 #include "engine/scene/Emitter.h"
 
 namespace larder {
@@ -29,12 +30,12 @@ void Eating::begin(const std::vector<Node*>& edible) {
 }
 
 void Eating::savePhoto() const {
-    const std::filesystem::path path = files().writable(kPhotoFile);
-    if (photograph({eatTexture}, visibleSize()).saveJpeg(path))
-        return;
-    // Better an empty frame on the last screen than an earlier candy.
-    std::error_code ignored;
-    std::filesystem::remove(path, ignored);
+    worker().run([photo = eatTexture->picture(), path = files().writable(kPhotoFile)] {
+        // Better an empty frame on the last screen than an earlier candy.
+        std::error_code ignored;
+        if (!photo.saveJpeg(path))
+            std::filesystem::remove(path, ignored);
+    });
 }
 
 void Eating::touch(Point at) {
