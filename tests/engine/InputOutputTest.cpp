@@ -123,7 +123,10 @@ protected:
         writeWave("music.wav", kMusic);
         writeWave("effect.wav", kEffect);
     }
-    ~Mixer() override { unsetenv("SDL_AUDIODRIVER"); }
+    void TearDown() override {
+        unsetenv("SDL_AUDIODRIVER");
+        EngineTest::TearDown();
+    }
 
     void writeWave(const char* name, std::int16_t level) {
         constexpr std::uint32_t kBytes = 16384;

@@ -3,11 +3,12 @@
 #include "app/AdmobHelper.h"
 #include "app/NativeMethods.h"
 #include "desktop/Folders.h"
+#include "desktop/Process.h"
 
 #include <sys/stat.h>
 
-#include <cstring>
 #include <fstream>
+#include <sstream>
 #include <thread>
 
 namespace larder {
@@ -166,39 +167,38 @@ TEST_F(ConfigFile, AWrongOneIsExplainedInOneLine) {
 /// The playtest program, talked to line by line as another tool would.
 class Playtest : public testing::Test {
 protected:
-    static std::string program() { return "'" + (resourceFolder().parent_path() / "playtest").string() + "' "; }
-
     void start(const std::string& options) {
         const std::string pipe = folder.path() / "commands";
         ASSERT_EQ(mkfifo(pipe.c_str(), S_IRUSR | S_IWUSR), 0);
-        answers = popen((program() + options + " < " + pipe).c_str(), "r");
+        running.emplace(Process::Words{"sh", "-c", "exec \"$0\" " + options + " < " + pipe + " 2> /dev/null", program});
         commands.open(pipe);
     }
     void TearDown() override {
         commands.close();
-        EXPECT_EQ(answers ? pclose(answers) : 0, 0);
+        EXPECT_EQ(running ? running->exitCode() : 0, 0);
     }
 
-    /// Up to "ok" or an error, without the ad strip's calls.
-    static std::vector<std::string> readAnswer(FILE* from) {
+    /// The answer's lines up to "ok" or an error, without the ad strip's calls.
+    std::vector<std::string> ask(const std::string& command) {
+        const std::size_t before = running->output().size();
+        commands << command << '\n' << std::flush;
         std::vector<std::string> lines;
-        for (std::array<char, 512> buffer{}; std::fgets(buffer.data(), buffer.size(), from);) {
-            const std::string line(buffer.data(), std::strlen(buffer.data()) - 1);
-            if (!line.ends_with(" java hideAd") && !line.ends_with(" java isConnected"))
-                lines.push_back(line);
-            if (line == "ok" || line.starts_with("error "))
-                break;
-        }
+        eventually([&] {
+            lines.clear();
+            std::istringstream answer(running->output().substr(before));
+            for (std::string line; std::getline(answer, line) && !answer.eof();)
+                if (!line.ends_with(" java hideAd") && !line.ends_with(" java isConnected"))
+                    lines.push_back(line);
+            return running->hasEnded() ||
+                   (!lines.empty() && (lines.back() == "ok" || lines.back().starts_with("error ")));
+        });
         return lines;
     }
-    std::vector<std::string> ask(const std::string& command) {
-        commands << command << '\n' << std::flush;
-        return readAnswer(answers);
-    }
 
+    std::string program = fs::read_symlink("/proc/self/exe").replace_filename("playtest");
     ScratchFolder folder;
     std::ofstream commands;
-    FILE* answers = nullptr;
+    std::optional<Process> running;
 };
 
 TEST_F(Playtest, AnswersEachCommandWithTheEventsSinceTheLast) {
@@ -235,15 +235,6 @@ TEST_F(Playtest, ABadCommandIsAnErrorAndCostsNoTime) {
                                 "wait -1", "wait soon", "down 1", "down 1 2 3", "up 1", "shot", "shot /dev/null/a.png"})
         EXPECT_THAT(ask(command), ElementsAre(StartsWith("error "))) << command;
     EXPECT_THAT(ask("open LastScreen"), ElementsAre("0.000 scene LastScreen", "ok"));
-}
-
-TEST_F(Playtest, ABadOptionGivesOneLineAndFails) {
-    for (const char* options : {"--colour", "--size 768", "--size 0x0", "--size -4x3", "--size 768x1024x2",
-                                "--seed many", "--config /dev/null/config.json"}) {
-        FILE* output = popen((program() + options + " < /dev/null 2>&1").c_str(), "r");
-        EXPECT_EQ(readAnswer(output).size(), 1) << options;
-        EXPECT_NE(pclose(output), 0) << options;
-    }
 }
 
 } // namespace

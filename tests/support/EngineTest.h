@@ -26,7 +26,7 @@ protected:
         setLogSink([this](std::string_view line) { logged.emplace_back(line); });
         stage().showScene(scene);
     }
-    ~EngineTest() override { setLogSink({}); }
+    void TearDown() override { setLogSink({}); }
 
     void frames(int count) {
         while (count-- > 0)

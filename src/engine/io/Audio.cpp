@@ -60,13 +60,19 @@ public:
         if (found == effects.end()) {
             if (effects.size() >= kEffectsKept)
                 std::erase_if(effects, [](const auto& entry) { return !isPlaying(entry.second.get()); });
-            found = effects.emplace(path, Effect(Mix_LoadWAV(path.c_str()), Mix_FreeChunk)).first;
+            found = effects.emplace(path, decode(path)).first;
         }
         return found->second.get();
     }
 
 private:
     using Effect = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
+
+    static Effect decode(const std::filesystem::path& path) {
+        // The mixer would leave a broken file open.
+        const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> file(SDL_RWFromFile(path.c_str(), "rb"), SDL_RWclose);
+        return {Mix_LoadWAV_RW(file.get(), 0), Mix_FreeChunk};
+    }
 
     std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music{nullptr, Mix_FreeMusic};
     std::map<std::filesystem::path, Effect> effects;
