@@ -15,7 +15,7 @@ play_packages=(
 check_packages=(
     "${play_packages[@]}"
     libgtest-dev libgmock-dev libcpp-httplib-dev libssl-dev default-jdk-headless
-    xvfb xdotool clang-format-14 clang-tidy-22
+    xvfb xdotool clang-format-14
 )
 
 # Installs those of the named packages that are missing. If none is, it needs neither root nor the network.
