@@ -13,6 +13,12 @@ const char* __lsan_default_suppressions() {
     return "leak:libdbus-1.so\n";
 }
 
+/// This runtime guesses where a loaded driver's thread-local block lies, and now and then so wrongly that the leak
+/// check crashes. What the dynamic linker allocates counts as reachable without that guess.
+const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
