@@ -259,7 +259,9 @@ TEST_F(PromotionTest, AnOldPictureNeverGoesWithANewLink) {
     settings().setInt("getPosterTurnIndex", 1);
     offerPosters("https://store.example/other%d");
     service.answer("/poster1", {.status = 500});
+    service.takeRequests("/");
     launchAndSettle();
+    EXPECT_TRUE(service.wasAskedFor("/poster1"));
     EXPECT_FALSE(player->sees(kCloseButton));
     EXPECT_FALSE(isCached(1));
 
