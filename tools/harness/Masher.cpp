@@ -48,7 +48,11 @@ void Masher::mashOnce() {
     } else if (roll < 60) {
         harness.up(finger);
     } else if (roll < 63) {
-        harness.back();
+        // Again and again, while whatever was under way plays on beneath the popup.
+        for (int presses = pick(1, 3); presses > 0; --presses) {
+            harness.back();
+            harness.wait(pick(0, 120) * Harness::kFrame);
+        }
     } else if (roll < 65) {
         harness.pause();
         chase(finger);
