@@ -96,10 +96,11 @@ void report(std::string_view what, double value, std::string_view unit, const st
 void measurePlay(Harness& harness, const Run& floor) {
     std::map<std::string, Frames> drawn;
     std::map<std::string, Frames> worked;
+    Frames fades;
     std::pair<double, std::string> longest;
     harness.onFrame = [&](double work) {
         const double whole = work + drawFrame(harness);
-        drawn[harness.scene()].push_back(whole);
+        (stage().isFading() ? fades : drawn[harness.scene()]).push_back(whole);
         worked[harness.scene()].push_back(work);
         longest = std::max(longest, {whole, harness.scene()});
         keepTimeDuringFades(whole);
@@ -117,6 +118,8 @@ void measurePlay(Harness& harness, const Run& floor) {
                fmt::format("{:.3f}", floor.frame), 3 * floor.frame);
         work = std::max(work, mean(worked[scene]));
     }
+    report("drawn frame in a fade, while the next scene loads", mean(fades), "ms", fmt::format("{:.3f}", floor.frame),
+           3 * floor.frame);
     report("own work in a frame, in the busiest scene", work, "ms", "-", 0.2);
     report("longest frame: " + longest.second, longest.first, "ms", "-", 50);
 }

@@ -20,6 +20,20 @@ Size fittedToDesktop(Size surface) {
     return {std::round(surface.width * fit), std::round(surface.height * fit)};
 }
 
+/// The taller of what is left of an opaque band above and below everything that is erased.
+Box stillOpaque(Box band, const DrawList& quads, Size target) {
+    for (const Quad& quad : quads) {
+        if (quad.blend != Blend::Erase)
+            continue;
+        // With two rows to spare for the filter.
+        const Box erased = quad.place(quad.part);
+        const Box above = band.overlap({0, (erased.top + 2) / target.height, 1, 1});
+        const Box below = band.overlap({0, 0, 1, (erased.bottom - 2) / target.height});
+        band = above.height() > below.height() ? above : below;
+    }
+    return band;
+}
+
 [[noreturn]] void fail(const std::string& what) {
     throw DisplayError(what + ": " + SDL_GetError());
 }
@@ -115,8 +129,11 @@ void Display::drawInto(Texture& target, const DrawList& quads, std::optional<Col
     if (!target.native())
         return;
     SDL_SetRenderTarget(renderer(), target.native());
-    if (background)
+    if (background) {
         clear(*background);
+        target.setOpaqueRows(background->alpha == 255 ? Box{0, 0, 1, 1} : Box{});
+    }
+    target.setOpaqueRows(stillOpaque(target.coverage().opaque, quads, target.size()));
     paint(renderer(), quads, target.size());
     // Reading a pixel back finishes the job. A software driver keeps an overlapped job's textures for minutes.
     const SDL_Rect corner{0, 0, 1, 1};

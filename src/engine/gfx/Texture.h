@@ -35,6 +35,8 @@ public:
     SDL_Texture* native();
     /// Known once native() has been called.
     const Coverage& coverage() const { return covers; }
+    /// For whoever draws into it: the rows that are known to be opaque now, as in Coverage.
+    void setOpaqueRows(const Box& rows) { covers.opaque = rows; }
 
 private:
     std::string fileName;
