@@ -110,4 +110,8 @@ struct GameState {
 
 inline GameState game;
 
+inline bool isLandscape() {
+    return game.deviceOrientation == kLandscape;
+}
+
 } // namespace larder

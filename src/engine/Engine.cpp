@@ -1,6 +1,5 @@
 #include "engine/Engine.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/io/Url.h"
 
@@ -37,10 +36,6 @@ Engine::~Engine() {
     application.reset();
     settings.save();
     current = nullptr;
-}
-
-Engine* Engine::running() {
-    return current;
 }
 
 void Engine::launch() {

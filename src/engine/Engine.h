@@ -38,9 +38,6 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    /// Null while there is none.
-    static Engine* running();
-
     void launch();
     void enterBackground();
     void enterForeground();

@@ -26,7 +26,7 @@ constexpr float kOutOfSight = -1500;
 constexpr float kLongestCachedSide = 2048;
 
 const PosterLayout& layout() {
-    return game.deviceOrientation == kLandscape ? kSideways : kUpright;
+    return isLandscape() ? kSideways : kUpright;
 }
 
 } // namespace

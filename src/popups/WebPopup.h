@@ -15,7 +15,6 @@ protected:
     static constexpr int kCoverOpacity = 145;
     static constexpr float kPressZoom = 0.01f;
 
-    static bool isLandscape() { return game.deviceOrientation == kLandscape; }
     static void openStore(const std::string& link);
 
     /// Where a board comes to rest.

@@ -11,10 +11,6 @@ constexpr double kCheckInterval = 0.1;
 constexpr int kChecksPerBanner = 60;
 constexpr int kBanners = 3;
 
-bool isLandscape() {
-    return game.deviceOrientation == kLandscape;
-}
-
 } // namespace
 
 MyAds::MyAds() : DesignLayer(isLandscape() ? Size{1024, 768} : kDesignSize) {}

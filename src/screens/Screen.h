@@ -18,7 +18,7 @@ public:
     /// Switches the touch listener and every widget given to switchWithInput. While a popup is open the input stays
     /// off whoever asks; the popup's closing gives it back.
     void TouchStatus(bool on);
-    /// The same, at its place in a timeline.
+    /// TouchStatus(true), at its place in a timeline.
     Action inputOn();
     bool acceptsInput() const { return touchListener.enabled; }
     void switchWithInput(Widget& widget);

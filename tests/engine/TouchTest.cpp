@@ -78,7 +78,7 @@ TEST_F(Touches, TheFrontmostButtonKeepsItsTouchFromTheLayers) {
 TEST_F(Touches, AButtonThatIsOffLetsTapsThroughAndDropsAPress) {
     auto* menu = layer->add<Menu>({});
     Button* item = menu->addItem({.at = kMiddle}, picture, note("item"));
-    for (bool* flag : {&item->enabled, &item->touchEnabled, &item->visible, &menu->enabled, &menu->visible}) {
+    for (bool* flag : {&item->enabled, &item->visible, &menu->enabled, &menu->visible}) {
         send(TouchPhase::Began, kMiddle);
         *flag = false;
         send(TouchPhase::Ended, kMiddle);

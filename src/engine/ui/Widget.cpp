@@ -10,7 +10,7 @@ bool Widget::isSwitchedOn() const {
         if (!node->visible || (widget && !widget->enabled))
             return false;
     }
-    return touchEnabled;
+    return true;
 }
 
 bool Widget::takes(Point at) const {

@@ -9,9 +9,8 @@ namespace engine {
 /// without changing their own flags.
 class Widget : public Node {
 public:
+    /// Off, it lets touches through to what lies behind.
     bool enabled = true;
-    /// Off, it lets touches through to what lies behind. The widgets inside it are not affected.
-    bool touchEnabled = true;
 
     /// Whether it is shown, switched on and under this point of the surface.
     bool takes(Point at) const;

@@ -17,7 +17,7 @@ struct ToolStyle {
 };
 
 /// A step that hands the child its tools one after another, with a hand that shows what to do, and reveals Next after
-/// the last. A step's addSprites builds its things and lists its tools with addTool.
+/// the last. A step's addTools builds its things and lists its tools with addTool.
 class ToolStep : public LevelScreen {
 public:
     explicit ToolStep(const StepFrame& frame, const ToolStyle& style = {}) : LevelScreen(frame), style(style) {}
