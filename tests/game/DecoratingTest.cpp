@@ -440,5 +440,19 @@ TEST_P(EachCandy, NoBiteOrSecondPressCountsBeforeThePhotoIsTaken) {
 INSTANTIATE_TEST_SUITE_P(Decorating, EachCandy, testing::Values(kChocolate, kGummy, kLolly),
                          [](const auto& test) { return test.param.name; });
 
+using Placing = GameTest;
+
+TEST_F(Placing, NoSpotInTheMiddleOfTheChocolateIsDeaf) {
+    open("Chocolate_Candy7");
+    const Point middle = player->where("Ch_screen6_chocolate_candy.png");
+    constexpr int kTaps = 600;
+    for (int tap = 0; tap < kTaps; ++tap) {
+        const auto turn = static_cast<float>(tap);
+        player->tap(middle + Point{std::cos(turn), std::sin(turn)} * static_cast<float>(tap % 110));
+        harness->wait(0.4);
+    }
+    EXPECT_EQ(player->all("candy_2.png").size(), kTaps);
+}
+
 } // namespace
 } // namespace larder
