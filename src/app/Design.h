@@ -24,7 +24,7 @@ struct Design {
     Point byOffset(Point p) const { return byMin(p) + Point{0, yOffset}; }
 
     /// On a wide screen the points of a layout spread further than its art grows. This draws a point of the surface
-    /// back in toward a design column, so that what is poured from there still lands in what stands at that column.
+    /// back in toward a design column, so that what pours or points from there still reaches what stands there.
     Point closeTo(float column, Point onSurface) const {
         const float spread = (onSurface.x / designScaleX - column) * (designScaleX - designScaleMin);
         return onSurface - Point{spread, 0};

@@ -42,7 +42,7 @@ protected:
         return art({box.width(), box.height()});
     }
 
-    /// Where something is poured from: at the art's own distance from the column that it is poured into.
+    /// Where something pours or points from: at the art's own distance from the column that it is aimed at.
     Point over(float column, Point pose) const { return at(column, pose.y) + Point{art(pose.x - column), 0}; }
 
     /// A point of a picture's own space.
@@ -134,7 +134,7 @@ protected:
                        offered(8, at(620, 950)));
 
         take(kBag, kPickUp, at(380, 600));
-        harness->move(at(355, 650));
+        harness->move(at(300, 650));
         EXPECT_TRUE(takesInput()) << "it is the bag's corner that counts, not the finger";
         dropAt(at(455, 750));
     }
@@ -173,7 +173,7 @@ protected:
             Beats{sound(0, kChime), flows(0, "particle_confetti.png"),
                   arrives(1, "lolly1_color_bottle2_1.png", layout->byHeight({270, 1500}) + Point{0, art(150)}),
                   sound(1.4, "add flavour.mp3"), arrives(1.6, resting, at(650, 785))} +
-            offered(1.8, at(630, 975)));
+            offered(1.8, over(650, {630, 975})));
 
         take(resting, kPickUp, at(380, 600));
         dropAt(at(355, 650));
@@ -227,11 +227,12 @@ protected:
         float left;
         float right;
         float y;
+        float column;
     };
     static constexpr Stove kBig{
-        "Ch_screen2_stove.png", "Ch_screen2_stove_button.png", "Ch_screen2_stove_fire.png", 220, 367, 58};
+        "Ch_screen2_stove.png", "Ch_screen2_stove_button.png", "Ch_screen2_stove_fire.png", 220, 367, 58, 387};
     static constexpr Stove kSmall{
-        "Ch_screen5_stove.png", "Ch_screen5_stove_2.png", "Ch_screen5_stove_1.png", 178, 290, 48};
+        "Ch_screen5_stove.png", "Ch_screen5_stove_2.png", "Ch_screen5_stove_1.png", 178, 290, 48, 390};
 
     /// First to just short of the threshold, then across it. The clock starts there.
     Beats turnKnob(const Stove& stove, bool turnsOn, float threshold) {
@@ -244,7 +245,7 @@ protected:
         // A finger that overshoots the slot leaves the knob behind.
         harness->move(slot(end + forward));
         letGo();
-        expectTimeline(offered(0, at(turnsOn ? 325 : 425, 334)));
+        expectTimeline(offered(0, over(stove.column, {turnsOn ? 325.0f : 425.0f, 334})));
         expectAt(stove.knob, slot(threshold - forward / 2));
 
         grab(stove.knob);
@@ -254,9 +255,10 @@ protected:
     }
 
     /// A move in every frame, which counts ten times a second.
-    void stir(Point overBowl, const std::map<int, std::string>& frames) {
+    void stir(const Stove& stove, Point overBowl, const std::map<int, std::string>& frames) {
         const double done = (frames.rbegin()->first - 1) * 0.1;
-        Beats beats = repeated("yogurt.mp3", 1.56, done) + success(done + 0.5) + offered(done + 1.5, at(425, 334)) +
+        Beats beats = repeated("yogurt.mp3", 1.56, done) + success(done + 0.5) +
+                      offered(done + 1.5, over(stove.column, {425, 334})) +
                       Beats{appears(0, kSpoonInBowl), appears(done, kSpoon), arrives(done + 0.5, kSpoon, at(431, 710)),
                             arrives(done + 1.5, kSpoon, at(1199, 710))};
         for (const auto& [count, picture] : frames)
@@ -292,17 +294,17 @@ TEST_P(Stoves, EachCandyMeltsAtItsOwnCountsBetweenItsOwnThresholds) {
          }) {
         const std::string bowl = candy.bowl;
         begin(candy.step, 512);
-        expectTimeline({arrives(0.7, bowl + ".png", at(383, 514)), handAt(0.7, at(325, 334))});
+        expectTimeline({arrives(0.7, bowl + ".png", at(383, 514)), handAt(0.7, over(387, {325, 334}))});
         harness->wait(0.3);
         expectAt(kBig.picture, at(387, 512));
         expectAt(bowl + "_water.png", at(383, 514));
 
         expectTimeline(turnKnob(kBig, true, candy.onAt) + Beats{arrives(1.45, kSpoon, at(431, 710))} +
-                       offered(1.45, at(364, 770)));
+                       offered(1.45, over(431, {364, 770})));
         std::map<int, std::string> frames;
         for (int picture = 1; picture <= candy.pictures; ++picture)
             frames[20 * picture] = numbered(candy.mixture, picture);
-        stir(at(420, 600), frames);
+        stir(kBig, at(420, 600), frames);
         EXPECT_FALSE(player->sees(bowl + "_")) << "the ingredients have melted";
 
         expectTimeline(turnKnob(kBig, false, candy.offAt) + finish(0.75));
@@ -329,12 +331,12 @@ TEST_P(Stoves, TheChosenChocolateIsTippedInAndMelted) {
                          loopEnds(3.9), vanishes(3.9, "Ch_screen5_plate_chocolate_4.png"),
                          opaque(3.9, "Ch_screen5_mix_ani_4.png"), arrives(4.7, plate, at(649, 768)),
                          arrives(5.7, plate, at(1549, 758))} +
-                   success(3.9) + offered(5.7, at(325, 334)));
+                   success(3.9) + offered(5.7, over(390, {325, 334})));
 
     expectTimeline(turnKnob(kSmall, true, 270) +
                    Beats{arrives(0.75, "web_close.png", at(377, 412)), arrives(1.45, kSpoon, at(445, 649))} +
-                   offered(1.45, at(384, 712)));
-    stir(at(420, 520),
+                   offered(1.45, over(445, {384, 712})));
+    stir(kSmall, at(420, 520),
          {{1, "Ch_screen5_mix_ani_4_2.png"}, {20, "Ch_screen5_mix_ani_4_3.png"}, {40, "Ch_screen5_mix_ani_4_4.png"}});
     expectTimeline(turnKnob(kSmall, false, 190) + finish(0.75));
     expectNextLeadsTo("Chocolate_Candy6");
@@ -370,7 +372,7 @@ TEST_P(Stoves, OnlyMovesCountAndLettingGoKeepsTheCount) {
     stirTimes(12);
     harness->wait(10);
     letGo();
-    expectTimeline(Beats{appears(0, kSpoon), arrives(0.5, kSpoon, at(431, 710))} + offered(0.5, at(364, 770)));
+    expectTimeline(Beats{appears(0, kSpoon), arrives(0.5, kSpoon, at(431, 710))} + offered(0.5, over(431, {364, 770})));
 
     grab(kSpoon);
     stirTimes(7);
@@ -403,14 +405,14 @@ TEST_P(Cooking, SixSpoonfulsFillTheChocolateMouldInOrder) {
     const Point rest = at(254, 821);
     expectTimeline(Beats{arrives(0.7, "Ch_screen3_mold.png", mould.byOffset({503, 386})),
                          arrives(0.7, "Ch_screen1_bowl.png", at(191, 714)), arrives(0.7, kSpoon, rest)} +
-                   offered(0.7, at(211, 903)));
+                   offered(0.7, over(254, {211, 903})));
 
     std::size_t filled = 0;
     for (const Cavity& cavity : cavities) {
         poke(rest);
         expectTimeline(Beats{sound(0, "button.mp3"), arrives(0.5, kSpoon, rest - layout->byHeight({10, 5})),
                              opaque(0.5, spoonful), arrives(1, kSpoon, rest)} +
-                       offered(1, at(211, 903)));
+                       offered(1, over(254, {211, 903})));
 
         take(kSpoon, "button.mp3", overMould(cavity.hint));
         expectAt("web_close.png", overMould(cavity.target));
@@ -419,7 +421,7 @@ TEST_P(Cooking, SixSpoonfulsFillTheChocolateMouldInOrder) {
             Beats{sound(0, "pour ice to cup.mp3"), arrives(0, kSpoon, overMould(cavity.pose)),
                   measures(0.5, kSpoon, sizeOf(kSpoon, 0.8f, -10)), vanishes(3, spoonful), arrives(3.7, kSpoon, rest)} +
             success(3);
-        expectTimeline(pour + (++filled < cavities.size() ? offered(3.7, at(211, 903))
+        expectTimeline(pour + (++filled < cavities.size() ? offered(3.7, over(254, {211, 903}))
                                                           : Beats{arrives(4.7, kSpoon, at(1022, 821))} + finish(4.7)));
         EXPECT_EQ(player->all(fill).size(), filled);
         expectAt(fill, on("Ch_screen3_mold.png", cavity.fill));
@@ -616,7 +618,7 @@ TEST_P(Cooking, TheFreezerIsOpenedLoadedRunAndEmptied) {
         const Point openDoorArea = on(freezer, {336, 96});
         // Its upper half: the door reaches over the lower.
         const Point button = on(freezer, {457, 540});
-        const Point buttonHint = layout->byMin(candy.buttonHint);
+        const Point buttonHint = over(candy.freezer.x, candy.buttonHint);
         const auto expectDeaf = [&](Point part) {
             poke(part);
             EXPECT_TRUE(takesInput()) << candy.step << ": it isn't that part's turn";
@@ -715,10 +717,11 @@ TEST_P(Sugar, EachGummyOfEveryShapeIsRubbedFiftyTimesAndPutBack) {
             EXPECT_EQ(player->all(numbered("gummy_candy_sugar%d.png", shape)).back().opacity, kOpaque);
             EXPECT_NEAR(player->all(gummy).back().box.width(), sizeOf(gummy, 0.5f).width, 0.1) << "upright again";
 
-            take(gummy, "button.mp3", at(placeHints.at(n), 960));
+            take(gummy, "button.mp3", over(row.x.at(n), {placeHints.at(n), 960}));
             dropAt(at(row.targetX.at(n), row.targetY));
+            // With the middle one done, the hand goes to one that is still bare.
             expectTimeline(Beats{arrives(0, gummy, place)} + success(0) +
-                           (n == 0 ? finish(0.5) : offered(0.2, at(361, 959))));
+                           (n == 0 ? finish(0.5) : offered(0.2, at(row.x.front(), 959))));
             poke(place);
             EXPECT_TRUE(takesInput()) << "one that is done stays where it is";
         }
@@ -767,6 +770,8 @@ protected:
         Point hint;
         const char* returnSound = nullptr;
         bool needsDip = false;
+        /// Whether the hand keeps the art's own distance from it.
+        bool handStaysClose = false;
     };
 
     /// Plays its step until it is on offer.
@@ -785,8 +790,9 @@ protected:
     Point nowhere() const { return layout->byHeight({5, 5}); }
 
     Beats wayHome(const Tool& tool) {
-        Beats beats = Beats{vanishes(0, kHand), arrives(tool.secondsHome, tool.picture, layout->byOffset(tool.rest))} +
-                      offered(tool.secondsHome, layout->byOffset(tool.hint));
+        Beats beats =
+            Beats{vanishes(0, kHand), arrives(tool.secondsHome, tool.picture, layout->byOffset(tool.rest))} +
+            offered(tool.secondsHome, tool.handStaysClose ? over(tool.rest.x, tool.hint) : layout->byOffset(tool.hint));
         if (tool.returnSound)
             beats.push_back(sound(0, tool.returnSound));
         return beats;
@@ -797,7 +803,7 @@ protected:
     const std::vector<Tool> kTools{
         kJug,
         Tool{"Chocolate_Candy1", 446, "Ch_screen1_sugar_bowl", "Ch_screen1_sugar_bowl", {624, 753}, 0.7, {600, 924}},
-        Tool{"Chocolate_Candy3", 714, kSpoon, kSpoon, {254, 821}, 0.5, {211, 903}, nullptr, true},
+        Tool{"Chocolate_Candy3", 714, kSpoon, kSpoon, {254, 821}, 0.5, {211, 903}, nullptr, true, true},
         Tool{"Chocolate_Candy4", 0, "Ch_screen4_bake", "Ch_screen4_bake", {523, 316}, 0.5, {528, 473}},
         Tool{"Chocolate_Candy5",
              443,

@@ -59,6 +59,10 @@ struct Box {
         return {std::max(left, other.left), std::max(bottom, other.bottom), std::min(right, other.right),
                 std::min(top, other.top)};
     }
+    constexpr Box joined(const Box& other) const {
+        return {std::min(left, other.left), std::min(bottom, other.bottom), std::max(right, other.right),
+                std::max(top, other.top)};
+    }
     friend constexpr bool operator==(const Box&, const Box&) = default;
 };
 

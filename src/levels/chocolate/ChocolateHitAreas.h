@@ -1,13 +1,12 @@
 #pragma once
 
-#include "app/Larder.h"
+#include "levels/mechanics/HitAreas.h"
 
 #include <array>
 
 namespace larder {
 
-/// The middles of the places that take a decoration, in the candy's own space.
-inline constexpr std::array<Point, 51> kChocolateHitAreas{{
+inline constexpr std::array<Point, 51> kChocolateBall{{
     {157.05f, 303.59f}, {199.98f, 301.6f},  {239.91f, 286.62f}, {274.86f, 262.66f}, {300.81f, 231.71f},
     {312.79f, 196.77f}, {310.8f, 160.83f},  {301.81f, 124.89f}, {282.84f, 91.94f},  {255.89f, 63.99f},
     {216.95f, 53},      {178.01f, 45.02f},  {136.08f, 49.01f},  {103.14f, 64.99f},  {76.18f, 90.94f},
@@ -20,5 +19,7 @@ inline constexpr std::array<Point, 51> kChocolateHitAreas{{
     {205.97f, 172.81f}, {177.02f, 153.84f}, {156.05f, 178.8f},  {127.1f, 133.87f},  {127.1f, 225.72f},
     {180.01f, 239.7f},
 }};
+
+inline constexpr HitAreas kChocolateHitAreas{kChocolateBall, {50, 50}};
 
 } // namespace larder

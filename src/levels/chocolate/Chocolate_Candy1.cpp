@@ -29,7 +29,8 @@ Chocolate_Candy1::Chocolate_Candy1()
 
 void Chocolate_Candy1::addTools() {
     bowlSprite = add<Sprite>({.at = byOffset(kBowl), .scale = designScaleMin}, "Ch_screen1_bowl.png");
-    dropTarget = addDropTarget(byOffset({364, 689}));
+    // Narrow, since the tools rest right beside it.
+    dropTarget = addDropTarget(byOffset({364, 689}), {40, 500});
     addWater();
 
     sugarBowlSprite = add<Sprite>({.at = byHeight({1392, 753}), .scale = designScaleMin}, "Ch_screen1_sugar_bowl.png");

@@ -10,6 +10,7 @@ namespace larder {
 namespace {
 
 constexpr Point kMould{503, 386};
+constexpr Point kSpoonRest{254, 821};
 
 struct Cavity {
     /// In the mould's own space.
@@ -38,7 +39,7 @@ void Chocolate_Candy3::addTools() {
     Design mould;
     mould.anchorRow(kMould.y);
     const auto overMould = [&mould](Point p) { return mould.closeTo(kMould.x, mould.byOffset(p)); };
-    const Point rest = byOffset({254, 821});
+    const Point rest = byOffset(kSpoonRest);
 
     auto* bowlSprite =
         add<Sprite>({.at = byOffset({-300, 714}), .scale = designScaleMin * 0.7f}, "Ch_screen1_bowl.png");
@@ -49,7 +50,8 @@ void Chocolate_Candy3::addTools() {
         add<Sprite>({.at = byOffset({-300, 821}), .scale = designScaleMin * 0.8f}, "Ch_screen2_spoon.png");
     auto* spoonfulSprite =
         spoonSprite->add<Sprite>({.at = {64, 72}, .scale = 1.4f, .opacity = 0}, "Ch_screen3_spoon.png");
-    Sprite* dropTarget = addDropTarget(overMould(kCavities.front().target));
+    // Wide enough to take a spoon that is aimed at the mould's middle, whichever cavity is next.
+    Sprite* dropTarget = addDropTarget(overMould(kCavities.front().target), {320, 110});
 
     const Timeline dip{
         {spoonSprite, sequence(moveTo(0.5, rest - byHeight({10, 5})), moveTo(0.5, rest), offerTool())},
@@ -79,7 +81,7 @@ void Chocolate_Candy3::addTools() {
         .entry = {{mouldSprite, moveTo(0.7, mould.byOffset(kMould))},
                   {bowlSprite, moveTo(0.7, byOffset({191, 714}))},
                   {spoonSprite, sequence(moveTo(0.7, rest), offerTool())}},
-        .hint = {byOffset({211, 903})},
+        .hint = {closeTo(kSpoonRest.x, byOffset({211, 903}))},
         .target = dropTarget,
     };
     addTool<Spoon>(spoon, scoops);

@@ -44,7 +44,7 @@ void Chocolate_Candy5::addTools() {
 
     addTool<ChocolateList>(Cue{bowlSprite, moveTo(0.7, byOffset(kBowl))},
                            [this](int chocolate) { showChocolate(chocolate); });
-    Sprite* dropTarget = addDropTarget(byOffset({322, 605}));
+    Sprite* dropTarget = addDropTarget(byOffset({322, 605}), {140, 310});
     addPlate(*dropTarget);
     addTool<Knob>(stove, Knob::Turn::On, kOnAt);
     stirring = &addTool<Stirring>(Stirring::Bowl{bowlSprite, mixSprite}, kMeltGlaze, dropTarget);

@@ -37,7 +37,7 @@ void Chocolate_Candy6::addTools() {
         .rest = rest,
         .entry = {{bottleSprite, sequence(moveTo(0.7, rest), offerTool())}},
         .hint = {byMin({667, 825}), kPointingDown},
-        .target = addDropTarget(byMin({391, 631})),
+        .target = addDropTarget(byMin({391, 631}), {120, 200}),
         .targetHint = byMin({369, 738}),
         .heldPicture = openBottle,
         .restPicture = closedBottle,

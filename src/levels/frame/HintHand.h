@@ -27,6 +27,13 @@ public:
     void ArrowMove(const Hint& hint);
     /// Hides it for good, until the next hint.
     void putAway();
+    /// The finger stops a little short of some things. This is the box of the one that it points at, a sibling of the
+    /// hand, made big enough to take a touch on the fingertip too.
+    Box upToFingertip(const Node& thing) const;
+
+private:
+    /// Everywhere that it goes during the hint.
+    Box fingertip;
 };
 
 } // namespace larder

@@ -10,8 +10,11 @@ void ToolStep::addSprites() {
     addTools();
 }
 
-Sprite* ToolStep::addDropTarget(Point at, float targetScale) {
-    return add<Sprite>({.at = at, .scale = designScaleMin * targetScale, .z = -10}, "web_close.png");
+Sprite* ToolStep::addDropTarget(Point at, Size box, Scale targetScale, const char* file) {
+    auto* target = add<Sprite>({.at = at, .scale = targetScale * designScaleMin, .z = -10}, file);
+    // On a wide screen it lies further from its bowl, and has to reach further.
+    target->size = {box.width * designScaleX / designScaleMin, box.height};
+    return target;
 }
 
 void ToolStep::storyEnded() {

@@ -26,8 +26,9 @@ public:
     T& addTool(Arguments&&... arguments) {
         return static_cast<T&>(*tools.emplace_back(std::make_unique<T>(*this, std::forward<Arguments>(arguments)...)));
     }
-    /// Never seen: only its box counts.
-    Sprite* addDropTarget(Point at, float targetScale = 1);
+    /// Never seen: only its box counts. Size it so that a tool pulled to the middle of what the child sees is taken,
+    /// and one that has only just been picked up is not.
+    Sprite* addDropTarget(Point at, Size box, Scale targetScale = 1, const char* file = "web_close.png");
 
     /// Brings in the next tool, or finishes the step.
     void ToolEntry();

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "app/Larder.h"
+#include "levels/mechanics/HitAreas.h"
 
 #include <array>
-#include <span>
 
 namespace larder {
 
@@ -65,8 +64,13 @@ inline constexpr std::array<Point, 35> kPillowGummy{{
     {135.57f, 123.88f}, {157.53f, 148.84f}, {182.49f, 125.88f}, {191.48f, 155.83f}, {210.44f, 134.86f},
 }};
 
-/// By shape: the middles of the places that take a decoration, in the candy's own space.
-inline constexpr std::array<std::span<const Point>, 5> kGummyHitAreas{kBottleGummy, kStarGummy, kButterflyGummy,
-                                                                      kHeartGummy, kPillowGummy};
+/// By shape.
+inline constexpr std::array<HitAreas, 5> kGummyHitAreas{{
+    {kBottleGummy, {56, 56}},
+    {kStarGummy, {56, 56}},
+    {kButterflyGummy, {62, 69}},
+    {kHeartGummy, {54, 54}},
+    {kPillowGummy, {70, 70}},
+}};
 
 } // namespace larder

@@ -35,7 +35,7 @@ SugarCoating::SugarCoating(ToolStep& step)
     : Tool(step), dishSprite(step.add<Sprite>({.at = step.byOffset(kDishAt), .scale = step.designScaleMin}, kDish)),
       rubArea(step.add<Sprite>({.at = step.byOffset(kDishAt), .scale = step.designScaleMin * 0.8f, .visible = false},
                                kDish)),
-      dropTarget(step.addDropTarget(step.byOffset({368, 360}))) {
+      dropTarget(step.addDropTarget(step.byOffset({368, 360}), {200, 320})) {
     const int shape = game.Selected_CandyShape;
     const Row& row = kRows.at(shape - 1);
     for (std::size_t i = 0; i < gummies.size(); ++i) {
@@ -45,35 +45,50 @@ SugarCoating::SugarCoating(ToolStep& step)
         gummy.sprite = step.add<Sprite>({.at = gummy.startPoint, .scale = step.designScaleMin * 0.5f},
                                         numbered("gummy_candy%d_%d.png", shape, game.Selected_LollyPop_color));
         gummy.coat = addOverlay(*gummy.sprite, numbered("gummy_candy_sugar%d.png", shape), {.opacity = 0});
-        gummy.plateTarget = step.addDropTarget(step.byOffset(row.targetPoints.at(i)), 0.8f);
+        gummy.plateTarget = step.addDropTarget(step.byOffset(row.targetPoints.at(i)), {200, 220}, 0.8f);
         gummy.plateTarget->visible = false;
     }
 }
 
 void SugarCoating::hint() {
     switch (progress) {
-    case Stage::Choosing: step.hintHand->ArrowMove({step.byOffset({361, 959}), kPointingDown, Gesture::Wiggle}); break;
+    case Stage::Choosing: step.hintHand->ArrowMove({rowHint(), kPointingDown, Gesture::Wiggle}); break;
     case Stage::Rubbing: step.hintHand->ArrowMove({step.byOffset({361, 550}), kPointingDown, Gesture::Wiggle}); break;
     case Stage::Sugared: step.hintHand->ArrowMove({step.byOffset({369, 618})}); break;
     }
 }
 
-bool SugarCoating::canBeTaken(const Gummy& gummy) const {
+const SugarCoating::Gummy& SugarCoating::hintedGummy() const {
+    if (progress != Stage::Choosing)
+        return *currentGummy;
+    return gummies[1].placed ? *std::ranges::find(gummies, false, &Gummy::placed) : gummies[1];
+}
+
+Point SugarCoating::rowHint() const {
+    const Point overMiddle = step.byOffset({361, 959});
+    return gummies[1].placed ? Point{hintedGummy().startPoint.x, overMiddle.y} : overMiddle;
+}
+
+bool SugarCoating::canBeTakenAt(const Gummy& gummy, Point at) const {
     const bool itsTurn = progress == Stage::Choosing || &gummy == currentGummy;
-    return itsTurn && !gummy.placed && !gummy.sprite->isRunningActions();
+    if (!itsTurn || gummy.placed || gummy.sprite->isRunningActions())
+        return false;
+    return (&gummy == &hintedGummy() ? step.hintHand->upToFingertip(*gummy.sprite) : gummy.sprite->box()).contains(at);
 }
 
 std::optional<Point> SugarCoating::targetHint() const {
     if (progress == Stage::Rubbing)
         return std::nullopt;
-    return step.byOffset(progress == Stage::Choosing ? Point{381, 550} : kPlaceHints.at(currentGummy->number - 1));
+    if (progress == Stage::Choosing)
+        return step.byOffset({381, 550});
+    return step.closeTo(currentGummy->startPoint.x / step.designScaleX,
+                        step.byOffset(kPlaceHints.at(currentGummy->number - 1)));
 }
 
 void SugarCoating::touch(Point at) {
     // Where two overlap, the later one lies on top.
-    const auto taken = std::find_if(gummies.rbegin(), gummies.rend(), [&](const Gummy& gummy) {
-        return canBeTaken(gummy) && gummy.sprite->boxHolds(at);
-    });
+    const auto taken =
+        std::find_if(gummies.rbegin(), gummies.rend(), [&](const Gummy& gummy) { return canBeTakenAt(gummy, at); });
     if (taken == gummies.rend())
         return;
     currentGummy = &*taken;

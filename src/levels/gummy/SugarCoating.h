@@ -29,7 +29,10 @@ private:
         bool placed = false;
     };
 
-    bool canBeTaken(const Gummy& gummy) const;
+    /// The one in the dish, or else one that is still bare: the middle one first.
+    const Gummy& hintedGummy() const;
+    Point rowHint() const;
+    bool canBeTakenAt(const Gummy& gummy, Point at) const;
     std::optional<Point> targetHint() const;
     void carryToDish(Point at);
     void rub(Point at);

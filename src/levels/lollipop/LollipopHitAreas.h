@@ -1,9 +1,8 @@
 #pragma once
 
-#include "app/Larder.h"
+#include "levels/mechanics/HitAreas.h"
 
 #include <array>
-#include <span>
 
 namespace larder {
 
@@ -82,8 +81,13 @@ inline constexpr std::array<Point, 83> kDomeLollipop{{
     {129.6f, 109.6f}, {130.6f, 133.6f}, {139.6f, 156.5f}, {156.5f, 150.5f}, {152.6f, 131.6f},
 }};
 
-/// By shape: the middles of the places that take a decoration, in the candy's own space.
-inline constexpr std::array<std::span<const Point>, 5> kLollipopHitAreas{
-    kDiscLollipop, kTriangleLollipop, kDiamondLollipop, kHeartLollipop, kDomeLollipop};
+/// By shape.
+inline constexpr std::array<HitAreas, 5> kLollipopHitAreas{{
+    {kDiscLollipop, {50, 50}},
+    {kTriangleLollipop, {50, 50}},
+    {kDiamondLollipop, {56, 56}},
+    {kHeartLollipop, {50, 50}},
+    {kDomeLollipop, {48, 48}},
+}};
 
 } // namespace larder

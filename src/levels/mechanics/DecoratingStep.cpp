@@ -4,10 +4,12 @@
 
 namespace larder {
 
-void DecoratingStep::addHitAreas(std::span<const Point> points, float areaScale) {
-    for (const Point at : points)
+void DecoratingStep::addHitAreas(const HitAreas& areas, float areaScale) {
+    for (const Point at : areas.middles) {
         hitAreas.push_back(
             candySprite->add<Sprite>({.at = at, .scale = areaScale, .z = 5, .visible = false}, "detectSpr_img.png"));
+        hitAreas.back()->size = areas.size;
+    }
 }
 
 void DecoratingStep::showWhereToTap(Point at) {

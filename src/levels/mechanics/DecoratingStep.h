@@ -3,8 +3,7 @@
 #include "levels/frame/HintHand.h"
 #include "levels/mechanics/Catalogue.h"
 #include "levels/mechanics/Eating.h"
-
-#include <span>
+#include "levels/mechanics/HitAreas.h"
 
 namespace larder {
 
@@ -35,8 +34,7 @@ protected:
     /// The second. It must lead to Next_Wait.
     virtual void takeLeave() = 0;
 
-    /// The places on the candy where a decoration may go.
-    void addHitAreas(std::span<const Point> points, float areaScale);
+    void addHitAreas(const HitAreas& areas, float areaScale);
     void showWhereToTap(Point at);
     void countUse();
     void enableNext() { nextButton->enabled = nextButton->visible = true; }

@@ -13,6 +13,10 @@ void DragTool::hint() {
     recipe.sprite->tag = kReady;
 }
 
+bool DragTool::canBeTakenAt(Point at) const {
+    return recipe.sprite->tag == kReady && step.hintHand->upToFingertip(*recipe.sprite).contains(at);
+}
+
 void DragTool::touch(Point at) {
     if (!canBeTakenAt(at))
         return;

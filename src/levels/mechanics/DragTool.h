@@ -43,7 +43,7 @@ public:
     void release() override;
 
 protected:
-    bool canBeTakenAt(Point at) const { return recipe.sprite->tag == kReady && recipe.sprite->boxHolds(at); }
+    bool canBeTakenAt(Point at) const;
     virtual void drop() { start(recipe.drop); }
 
     Recipe recipe;

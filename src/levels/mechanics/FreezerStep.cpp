@@ -11,6 +11,7 @@ constexpr const char* kLightOff = "Ch_screen4_freez_light1.png";
 constexpr const char* kLightOn = "Ch_screen4_freez_light2.png";
 constexpr const char* kButtonOff = "Ch_screen4_freez_bt_off.png";
 constexpr const char* kButtonOn = "Ch_screen4_freez_bt_on.png";
+constexpr Size kTargetSize{80, 80};
 
 } // namespace
 
@@ -60,7 +61,7 @@ void FreezerStep::addMouldTool(const Recipe& recipe) {
         .rest = rest,
         .entry = {{mouldSprite, sequence(moveTo(recipe.entrySeconds, rest), offerTool())}},
         .hint = {byMin(recipe.mouldHint)},
-        .target = addDropTarget(byMin(recipe.targetAt), recipe.targetScale),
+        .target = addDropTarget(byMin(recipe.targetAt), kTargetSize, recipe.targetScale),
         .targetHint = byMin(recipe.targetHint),
         .drop = {{mouldSprite, hide()},
                  {innerMouldSprite, sequence(show(), scaleTo(0.4, recipe.scaleOnShelf), success(*innerMouldSprite),
@@ -69,7 +70,8 @@ void FreezerStep::addMouldTool(const Recipe& recipe) {
 }
 
 void FreezerStep::addPowerTools(const Recipe& recipe) {
-    const auto pointAtButton = [this, at = byMin(recipe.buttonHint)] { hintHand->ArrowMove({at}); };
+    const Point overButton = closeTo(recipe.freezerAt.x, byMin(recipe.buttonHint));
+    const auto pointAtButton = [this, overButton] { hintHand->ArrowMove({overButton}); };
     addTool<TapTool>(*powerButton, pointAtButton, [this, frozen = recipe.frozen] {
         switchPower(true);
         FreezAction(frozen);

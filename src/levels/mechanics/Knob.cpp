@@ -16,8 +16,8 @@ void Knob::enter() {
 }
 
 void Knob::hint() {
-    step.hintHand->ArrowMove(turnsOn ? Hint{step.byOffset({325, 334}), kPointingDown, Gesture::SwipeRight}
-                                     : Hint{step.byOffset({425, 334}), kPointingDown, Gesture::SwipeLeft});
+    const Point overKnob = step.closeTo(stove.model.at.x, step.byOffset(turnsOn ? Point{325, 334} : Point{425, 334}));
+    step.hintHand->ArrowMove({overKnob, kPointingDown, turnsOn ? Gesture::SwipeRight : Gesture::SwipeLeft});
     stove.stoveKnob->tag = kReady;
 }
 

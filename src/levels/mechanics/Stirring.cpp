@@ -9,6 +9,7 @@ constexpr Sound kStirring{"yogurt.mp3"};
 constexpr double kSecondsPerSound = 1.56;
 constexpr double kSecondsPerCount = 0.1;
 constexpr float kDegreesPerMove = 5;
+constexpr Size kTargetSize{80, 80};
 
 } // namespace
 
@@ -16,7 +17,7 @@ Stirring::Stirring(ToolStep& step, const Bowl& bowl, Recipe values, Sprite* earl
     : Tool(step), contents(bowl), recipe(std::move(values)),
       spoonSprite(step.add<Sprite>(
           {.at = step.byOffset(recipe.spoonWaits), .scale = step.designScaleMin * recipe.spoonScale}, kSpoon)),
-      dropTarget(earlierTarget ? earlierTarget : step.addDropTarget(step.byOffset(recipe.target))) {}
+      dropTarget(earlierTarget ? earlierTarget : step.addDropTarget(step.byOffset(recipe.target), kTargetSize)) {}
 
 void Stirring::enter() {
     dropTarget->position = step.byOffset(recipe.target);
@@ -24,7 +25,7 @@ void Stirring::enter() {
 }
 
 void Stirring::hint() {
-    step.hintHand->ArrowMove({step.byOffset(recipe.hint)});
+    step.hintHand->ArrowMove({step.closeTo(recipe.spoonRests.x, step.byOffset(recipe.hint))});
     spoonSprite->tag = kReady;
 }
 

@@ -108,8 +108,7 @@ void SyrupStep::addGelatine() {
     const Flow flow{.from = 0.5, .seconds = 4};
 
     DragTool::Recipe gelatine = ingredient(packet, rest, {"add gelatin.mp3"}, moveTo(0.5, rest), {600, 950});
-    gelatine.target =
-        add<Sprite>({.at = byOffset({308, 608}), .scale = designScaleMin * Scale{4.5f, 4}, .z = -10}, "detectDiff.png");
+    gelatine.target = addDropTarget(byOffset({308, 608}), {48, 90}, {4.5f, 4}, "detectDiff.png");
     gelatine.drop = {
         {packet, sequence(place(overBowl({563, 609})), rotateTo(0.5, -50), shakeOut(), moveTo(0.5, rest),
                           moveTo(0.5, byOffset(kPacketExit)), success(*bowlSprite), nextTool())},
@@ -139,6 +138,7 @@ void SyrupStep::addBottleTool() {
 
     DragTool::Recipe colour =
         ingredient(bottleSprite, rest, {"add flavour.mp3"}, sequence(moveTo(0.5, rest), wait(0.2)), {630, 975});
+    colour.hint.at = closeTo(kVesselRest.x, colour.hint.at);
     colour.probe = dropProbe;
     colour.heldPicture = coloured("lolly1_color_bottle%d_2.png");
     colour.restPicture = resting;
