@@ -46,20 +46,23 @@ void LastScreen::addFramedPhoto() {
 void LastScreen::addMenuItem() {
     menu = add<Menu>({.z = 15});
     switchWithInput(*menu);
-    addButton("BT_Home.png", 324, [this] { onHome(); });
-    addButton("BT_Level_MoreApps.png", 204, [this] { showMoreGames(); });
-    addButton("BT_Share.png", 444, [this] { onFacebook(); });
-    addButton("BT_Rate.png", 564, [] { AdmobHelper::showMoreApps(game.config.links.storePage.c_str()); });
+    addButton("BT_Home.png", 324, &LastScreen::onHome);
+    addButton("BT_Level_MoreApps.png", 204, &LastScreen::onMoreGame);
+    addButton("BT_Share.png", 444, &LastScreen::onFacebook);
+    addButton("BT_Rate.png", 564, &LastScreen::onRate);
 }
 
-void LastScreen::addButton(const char* file, float x, const std::function<void()>& task) {
+void LastScreen::addButton(const char* file, float x, void (LastScreen::*onTap)(Button&)) {
     Button* button = menu->addItem({.at = byHeight({x, 60}), .scale = designScaleMin}, file, {});
-    button->onClick = [this, button, task] {
-        if (button->isRunningActions())
-            return;
-        play(kClick);
-        button->run(sequence(pulse(0.2, 0.9f, designScaleMin), call(task)));
+    button->onClick = [this, button, onTap] {
+        if (!button->isRunningActions())
+            (this->*onTap)(*button);
     };
+}
+
+void LastScreen::press(Button& button, const std::function<void()>& task) {
+    play(kClick);
+    button.run(sequence(pulse(0.2, 0.9f, designScaleMin), call(task)));
 }
 
 void LastScreen::CallIntertial() {
@@ -69,14 +72,24 @@ void LastScreen::CallIntertial() {
     openPoster(kLastScreenPoster);
 }
 
-void LastScreen::onHome() {
-    menu->enabled = false;
-    ScreenManager::onLevelSelect();
+void LastScreen::onHome(Button& button) {
+    beginLeaving();
+    press(button, ScreenManager::onLevelSelect);
 }
 
-void LastScreen::onFacebook() {
-    GenerateImage();
-    after(0.01, [this] { enableShare(); });
+void LastScreen::onMoreGame(Button& button) {
+    press(button, [this] { showMoreGames(); });
+}
+
+void LastScreen::onRate(Button& button) {
+    press(button, [] { AdmobHelper::showMoreApps(game.config.links.storePage.c_str()); });
+}
+
+void LastScreen::onFacebook(Button& button) {
+    press(button, [this] {
+        GenerateImage();
+        after(0.01, [this] { enableShare(); });
+    });
 }
 
 void LastScreen::GenerateImage() {

@@ -15,10 +15,14 @@ public:
 private:
     void addFramedPhoto();
     void addMenuItem();
-    void addButton(const char* file, float x, const std::function<void()>& task);
+    void addButton(const char* file, float x, void (LastScreen::*onTap)(Button&));
+    /// The task waits for the button's pulse.
+    void press(Button& button, const std::function<void()>& task);
     void CallIntertial();
-    void onHome();
-    void onFacebook();
+    void onHome(Button& button);
+    void onMoreGame(Button& button);
+    void onRate(Button& button);
+    void onFacebook(Button& button);
     void GenerateImage();
     void enableShare();
 

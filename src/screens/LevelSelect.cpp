@@ -77,14 +77,14 @@ void LevelSelect::onLevel(const Signpost& signpost, Button& button) {
     game.FoodIndex = game.loadingScreenTag = signpost.food;
     play(signpost.name);
     play(kChime);
-    TouchStatus(false);
+    beginLeaving();
     run(sequence(wait(signpost.secondsToSayIt), call(signpost.firstStep)));
     button.add<Emitter>({.at = button.centre()}, "success.plist");
 }
 
 void LevelSelect::backToSplash() {
     play(kClick);
-    TouchStatus(false);
+    beginLeaving();
     ScreenManager::onSplash();
 }
 

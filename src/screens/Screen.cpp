@@ -29,11 +29,16 @@ void Screen::startScreen(Banner banner, Interstitial interstitial) {
 }
 
 void Screen::TouchStatus(bool on) {
-    if (on && Popup::isAnyOpenOn(*this))
+    if (on && (leaving || Popup::isAnyOpenOn(*this)))
         return;
     touchListener.enabled = on;
     for (Widget* widget : switchedWidgets)
         widget->enabled = on;
+}
+
+void Screen::beginLeaving() {
+    leaving = true;
+    TouchStatus(false);
 }
 
 Action Screen::inputOn() {

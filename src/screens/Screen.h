@@ -16,7 +16,7 @@ struct PopupSlot {
 class Screen : public DesignLayer {
 public:
     /// Switches the touch listener and every widget given to switchWithInput. While a popup is open the input stays
-    /// off whoever asks; the popup's closing gives it back.
+    /// off whoever asks; the popup's closing gives it back. After beginLeaving nothing does.
     void TouchStatus(bool on);
     /// TouchStatus(true), at its place in a timeline.
     Action inputOn();
@@ -32,6 +32,9 @@ protected:
 
     /// The first thing in every init. The input starts on.
     void startScreen(Banner banner, Interstitial interstitial = Interstitial::None);
+
+    /// The screen has been told where to go: the input is off for good, whatever arrives late.
+    void beginLeaving();
 
     /// Every frame.
     virtual void checkSchedule();
@@ -50,6 +53,7 @@ protected:
 
 private:
     std::vector<Widget*> switchedWidgets;
+    bool leaving = false;
 };
 
 } // namespace larder

@@ -122,17 +122,16 @@ void Splash::onTouchesMoved(const Touch& touch) {
 void Splash::onPlay() {
     game.isSplash = false;
     removePoster();
-    TouchStatus(false);
+    beginLeaving();
     play(kClick);
     playButton->add<Emitter>({.at = playButton->centre(), .z = 500}, "fW_Yellow.plist");
     playButton->run(sequence(wait(0.2), pulse(0.2, 1.1f, designScaleMin)));
-    // A quick child is here before PlayEnable, which would hand the input back.
+    // A quick child is here before PlayEnable, whose stars would come too late.
     readyTimer.stop();
     after(1, [this] { Next_Wait(); });
 }
 
 void Splash::Next_Wait() {
-    TouchStatus(false);
     ScreenManager::onLevelSelect();
     game.isWebPosterLoaded = kPosterIdle;
 }

@@ -356,9 +356,12 @@ TEST_P(EachCandy, EnoughBitesEarnTheCameraWhichLeadsToThePhoto) {
     harness->wait(2);
     expectTimeline({bite.front()});
 
-    // However often it is pressed.
+    // However often it is pressed, and home comes too late.
+    player->tap("BT_Menu.png");
+    harness->wait(0.3);
     const Point camera = player->where(kCamera);
     press(camera);
+    player->tap("BT_Home.png");
     bool down = false;
     expectTimeline(Beats{sound(0, "camera.mp3"), scene(0.4, "LastScreen")} +
                        (candy.onStick ? Beats{sound(0, "button.mp3")} : Beats{}),

@@ -133,6 +133,16 @@ protected:
             runUntilAskedFor(path);
     }
 
+    /// The answers that were held arrive, and no time passes however long they take.
+    void releaseBetweenFrames() {
+        service.release();
+        while (!http().isIdle() || !worker().isIdle()) {
+            std::this_thread::yield();
+            http().deliver();
+            worker().deliver();
+        }
+    }
+
     void finishLoading() { harness->wait(15.1); }
 
     void closePopup() {
@@ -523,17 +533,40 @@ TEST_F(PromotionTest, PicturesThatComeAfterPlayLeaveAStepAlone) {
     finishLoading();
     ASSERT_TRUE(playWorks());
     open("Chocolate_Candy1");
-    // The story board stands still while they arrive, however long that takes.
-    service.release();
-    while (!http().isIdle() || !worker().isIdle()) {
-        std::this_thread::yield();
-        http().deliver();
-        worker().deliver();
-    }
+    releaseBetweenFrames();
     EXPECT_EQ(game.RingIndex, 0);
     EXPECT_EQ(game.AlertIndex, kNoPopup);
     EXPECT_EQ(game.AlertIndex_MoreGame, kNoPopup);
     EXPECT_FALSE(game.webTexture[3] || game.isNewGameTextureLoaded);
+}
+
+TEST_F(PromotionTest, APictureThatComesJustAfterPlayDoesNotLetPlayBePressedAgain) {
+    launchAndHold({"/poster1"});
+    finishLoading();
+    player->tap("play_btn.png");
+    releaseBetweenFrames();
+    ASSERT_EQ(game.RingIndex, kPopupClosed);
+    harness->wait(0.1);
+    player->tap("play_btn.png");
+    harness->wait(2);
+    EXPECT_EQ(player->times("scene", "LevelSelect").size(), 1U);
+    EXPECT_EQ(player->times("java", "loadAdmob").size(), 1U);
+}
+
+TEST_F(PromotionTest, APictureThatComesJustAfterACandyIsChosenDoesNotLetAnotherBeChosen) {
+    launchAndHold({"/poster1", "/icon3"});
+    finishLoading();
+    ASSERT_TRUE(playWorks());
+    harness->wait(4);
+    player->tap("BT_select3.png");
+    releaseBetweenFrames();
+    ASSERT_EQ(game.RingIndex, kPopupClosed);
+    harness->wait(0.6);
+    player->tap("BT_select2.png");
+    harness->back();
+    harness->wait(2);
+    EXPECT_EQ(harness->scene(), "Gummy_Candy1");
+    EXPECT_TRUE(player->sees("story_sugar_1.png"));
 }
 
 TEST_F(PromotionTest, PicturesForAnEarlierSplashDoNotReachTheNextOne) {

@@ -236,6 +236,9 @@ TEST_F(LastPage, EachButtonActsOnceAfterItsPulseEvenWithoutAPhoto) {
         EXPECT_THAT(player->where(press.button), IsAt(press.x, 60));
         click(press.button);
         player->tap(press.button);
+        // Once home is pressed, nothing else counts either.
+        if (press.kind == std::string_view("scene"))
+            player->tap("BT_Rate.png");
         harness->wait(1);
         EXPECT_THAT(when(press.kind, press.effect), ElementsAre(About(0.4))) << press.button;
         EXPECT_THAT(all("sound"), ElementsAre("button.mp3"));

@@ -82,7 +82,7 @@ void LevelScreen::onKeyReleased() {
 void LevelScreen::onHome() {
     play(kStopAllEffects);
     play(kClick);
-    levelMenu->enabled = false;
+    beginLeaving();
     ScreenManager::onLevelSelect();
 }
 
@@ -95,7 +95,7 @@ void LevelScreen::onMoreGame() {
 void LevelScreen::onNextLevel() {
     play(kStopAllEffects);
     play(kClick);
-    TouchStatus(false);
+    beginLeaving();
     nextButton->enabled = false;
     nextButton->run(sequence(nextButtonPulse(), call([this] { Next_Wait(); })));
 }

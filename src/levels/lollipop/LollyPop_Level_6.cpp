@@ -134,7 +134,6 @@ void LollyPop_Level_6::takeLeave() {
     play(kClick);
     play(kStopAllEffects);
     play({"camera.mp3"});
-    TouchStatus(false);
     nextButton->run(sequence(nextButtonPulse(), call([this] { Next_Wait(); })));
 }
 

@@ -24,7 +24,7 @@ Action DecoratingStep::growTumbling() {
 void DecoratingStep::onTouchesBegan(const Touch& touch) {
     if (phase == Phase::Decorating)
         placeDecoration(touch.at);
-    else if (phase == Phase::Eating)
+    else
         eating->touch(touch.at);
 }
 
@@ -59,10 +59,8 @@ void DecoratingStep::onNextLevel() {
         catalogPanel->visible = false;
         catalogue->hideButtons();
         clearForEating();
-    } else if (phase == Phase::Leaving) {
-        TouchStatus(false);
     } else if (eating->hasBegun()) {
-        phase = Phase::Leaving;
+        beginLeaving();
         takeLeave();
     }
 }

@@ -16,7 +16,7 @@ public:
     void onTouchesBegan(const Touch& touch) final;
 
 protected:
-    enum class Phase { Decorating, Eating, Leaving };
+    enum class Phase { Decorating, Eating };
 
     /// How the "tap to eat" banner comes down and swings.
     struct Invitation {

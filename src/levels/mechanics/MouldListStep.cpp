@@ -31,7 +31,6 @@ void MouldListStep::addSprites() {
                    .firstLock = recipe.firstLock,
                    .badge = "video_btn_big.png",
                    .badgeAt = {240, 100},
-                   .isOpen = [this] { return !chosen; },
                    .onChoice = [this](int shape, Button& button) { touchbtn1(shape, button); },
                });
 }
@@ -45,10 +44,9 @@ void MouldListStep::popupClosed() {
 }
 
 void MouldListStep::touchbtn1(int shape, Button& button) {
-    chosen = true;
     recipe.remember(shape);
     celebrateChoice(button);
-    TouchStatus(false);
+    beginLeaving();
     run(sequence(wait(0.5), call([this] { Next_Wait(); })));
 }
 

@@ -30,7 +30,6 @@ private:
 
     Recipe recipe;
     ScrollList* mouldList = nullptr;
-    bool chosen = false;
 };
 
 } // namespace larder
