@@ -30,6 +30,8 @@ void LevelSelect::init() {
     const Point farCorner = byHeight({CandyLand::kSize.width, CandyLand::kSize.height});
     scrollView = add<ScrollList>({}, ScrollList::Direction::Horizontal, visibleSize(), Size{farCorner.x, farCorner.y});
     scrollView->bounces = false;
+    // It covers the whole screen, which would otherwise never hear a touch.
+    scrollView->sharesTouches = true;
     switchWithInput(*scrollView);
     CandyLand::addLandscape(scrollView->content(), *this);
     addSignpost({kChocolateCandy, {952, 325}, -7, {"Chocolate_candy.mp3"}, 1.15, ScreenManager::onChocolate_Candy1});

@@ -834,9 +834,18 @@ protected:
 };
 
 TEST_P(Mishaps, AToolGoesHomeWhereverAndHoweverTheFingerLeftIt) {
-    const std::array<std::function<void()>, 3> waysToLetGo{
+    const std::array<std::function<void()>, 4> waysToLetGo{
         [&] { letGo(); },
         [&] { askToLeaveAndStay([&] { harness->up(); }); },
+        // With a mouse, the press that closes the popup is the same finger again, and may last.
+        [&] {
+            harness->back();
+            harness->up();
+            harness->down(player->where("web_close.png"));
+            player->waitUntil([this] { return !player->sees("Alert_Exit.png"); });
+            startClock();
+            harness->move(nowhere());
+        },
         [&] {
             harness->pause();
             harness->up();

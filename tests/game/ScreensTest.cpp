@@ -140,6 +140,23 @@ TEST_F(LevelSelection, DraggingFromASignpostScrollsAsFarAsTheWorldGoes) {
     EXPECT_THAT(all("sound"), IsEmpty());
 }
 
+TEST_F(LevelSelection, TouchesAreLoggedUnlessTheMenuTakesThem) {
+    using testing::StartsWith;
+    open("LevelSelect");
+    finishTour();
+    for (const Point at : {Point{400, 900}, player->where("BT_select2.png")}) {
+        logged.clear();
+        harness->down(at);
+        harness->move(at + Point{50, 0});
+        harness->up();
+        EXPECT_THAT(logged, ElementsAre(StartsWith("began: X= "), StartsWith("Move: X= "), StartsWith("Move: X= "),
+                                        StartsWith("temp: X= ")));
+    }
+    logged.clear();
+    player->tap("BT_Menu.png");
+    EXPECT_THAT(logged, IsEmpty());
+}
+
 TEST_F(LevelSelection, HomeAndBackCutToTheSplashAndOnlyHomeStopsTheEffects) {
     for (const bool home : {true, false}) {
         open("LevelSelect");

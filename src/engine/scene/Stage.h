@@ -24,7 +24,7 @@ public:
 
     void touch(TouchPhase phase, const Touch& touch);
     void releaseBackKey();
-    bool isFingerDown(int finger) const { return touches.isDown(finger); }
+    bool isStillDown(const Touch& touch) const { return touches.isStillDown(touch); }
     void liftAllFingers() { touches.cancelAll(); }
 
     /// Ends a node now, and destroys it once no callback of it can still be running.

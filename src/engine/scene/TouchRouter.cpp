@@ -24,17 +24,20 @@ std::vector<std::shared_ptr<T>> frontToBack(Node& scene) {
 
 } // namespace
 
-void TouchRouter::route(Node& scene, TouchPhase phase, const Touch& touch) {
+void TouchRouter::route(Node& scene, TouchPhase phase, Touch touch) {
     if (phase == TouchPhase::Began) {
         cancel(touch.finger);
         const auto widgets = frontToBack<Widget>(scene);
         const auto taker = std::ranges::find_if(widgets, [&](const auto& widget) { return widget->takes(touch.at); });
-        fingers[touch.finger] = taker == widgets.end() ? Finger{} : Finger{true, *taker};
+        ++presses;
+        fingers[touch.finger] =
+            taker == widgets.end() ? Finger{presses} : Finger{presses, (*taker)->keepsTouchesToItself(), *taker};
     }
     const auto known = fingers.find(touch.finger);
     if (known == fingers.end())
         return;
     const Finger finger = known->second;
+    touch.press = finger.press;
     if (phase == TouchPhase::Ended)
         fingers.erase(known);
 
@@ -51,6 +54,11 @@ void TouchRouter::route(Node& scene, TouchPhase phase, const Touch& touch) {
         case TouchPhase::Ended: layer->onTouchesEnded(touch); break;
         }
     }
+}
+
+bool TouchRouter::isStillDown(const Touch& touch) const {
+    const auto known = fingers.find(touch.finger);
+    return known != fingers.end() && known->second.press == touch.press;
 }
 
 void TouchRouter::routeBackKey(Node& scene) const {

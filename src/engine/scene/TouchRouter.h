@@ -14,15 +14,18 @@ class Widget;
 /// other finger is heard by all listening layers. Part of the stage.
 class TouchRouter {
 public:
-    void route(Node& scene, TouchPhase phase, const Touch& touch);
+    void route(Node& scene, TouchPhase phase, Touch touch);
     void routeBackKey(Node& scene) const;
 
-    bool isDown(int finger) const { return fingers.contains(finger); }
+    /// Whether the finger hasn't lifted since this touch.
+    bool isStillDown(const Touch& touch) const;
     /// Forgets every finger. A widget that held one does not fire.
     void cancelAll();
 
 private:
     struct Finger {
+        int press = 0;
+        /// By a widget that doesn't share it.
         bool taken = false;
         std::weak_ptr<Widget> holder;
     };
@@ -30,6 +33,7 @@ private:
     void cancel(int finger);
 
     std::map<int, Finger> fingers;
+    int presses = 0;
 };
 
 } // namespace engine

@@ -79,7 +79,7 @@ void ScrollList::animate(double seconds) {
     if (step <= 0)
         return;
     // A finger that came down on an item is not heard lifting if the item has been removed since.
-    if (grip && !stage().isFingerDown(grip->finger))
+    if (grip && !stage().isStillDown(*grip))
         cancel(grip->finger);
     const float dragged = std::exchange(draggedThisFrame, 0.0f);
     if (glide) {

@@ -22,6 +22,13 @@ bool Widget::takes(Point at) const {
     return isSwitchedOn();
 }
 
+bool Widget::keepsTouchesToItself() const {
+    for (const Node* node = this; node; node = node->parent())
+        if (const auto* widget = dynamic_cast<const Widget*>(node); widget && widget->sharesTouches)
+            return false;
+    return true;
+}
+
 float Widget::slop() {
     constexpr float kShareOfSurface = 0.02f;
     return kShareOfSurface * std::min(visibleSize().width, visibleSize().height);

@@ -11,9 +11,12 @@ class Widget : public Node {
 public:
     /// Off, it lets touches through to what lies behind.
     bool enabled = true;
+    /// The layers hear the touches that it takes too, and those that the widgets inside it take.
+    bool sharesTouches = false;
 
     /// Whether it is shown, switched on and under this point of the surface.
     bool takes(Point at) const;
+    bool keepsTouchesToItself() const;
 
     virtual void handle(TouchPhase /*phase*/, const Touch& /*touch*/) {}
     /// The finger is gone without having been lifted.

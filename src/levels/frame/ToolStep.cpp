@@ -66,7 +66,7 @@ void ToolStep::onTouchesBegan(const Touch& touch) {
     // While one finger holds a tool, the others don't count.
     if (dragging || !currentTool())
         return;
-    finger = touch.finger;
+    grip = touch;
     currentTool()->touch(touch.at);
 }
 
@@ -93,7 +93,7 @@ void ToolStep::release() {
 void ToolStep::checkSchedule() {
     LevelScreen::checkSchedule();
     // The finger was lifted unheard: under a popup, or with the game in the background.
-    if (dragging && acceptsInput() && !stage().isFingerDown(finger) && !stage().isFading())
+    if (dragging && acceptsInput() && !stage().isStillDown(grip) && !stage().isFading())
         release();
 }
 

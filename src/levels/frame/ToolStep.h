@@ -71,7 +71,7 @@ private:
     void storyEnded() final;
     void checkSchedule() final;
     Tool* currentTool() const;
-    bool holdsTool(const Touch& touch) const { return dragging && touch.finger == finger; }
+    bool holdsTool(const Touch& touch) const { return dragging && touch.press == grip.press; }
     void release();
 
     ToolStyle style;
@@ -79,7 +79,8 @@ private:
     /// Counted from 1.
     std::size_t toolNumber = 0;
     bool dragging = false;
-    int finger = 0;
+    /// The touch that picked the tool up.
+    Touch grip;
 };
 
 } // namespace larder
