@@ -40,8 +40,8 @@ void setValueForCheckScreen(const char* marker) {
 
 void showMoreApps(const char* link) {
     // What to do about a link that was never set is the Java part's business.
-    if (*link == '\0' || mayOpen(link))
-        callActivity("showMoreApps", kTakesString, {link});
+    if (const std::optional<std::string> address = *link == '\0' ? std::string() : addressToOpen(link))
+        callActivity("showMoreApps", kTakesString, {*address});
 }
 
 void loadApp(const char* key, const char* second, const char* third) {

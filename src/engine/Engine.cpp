@@ -158,8 +158,8 @@ void startFrames() {
 }
 
 void openUrl(const std::string& url) {
-    if (mayOpen(url))
-        host().openUrl(url);
+    if (const std::optional<std::string> address = addressToOpen(url))
+        host().openUrl(*address);
 }
 
 } // namespace engine

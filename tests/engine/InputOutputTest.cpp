@@ -92,22 +92,39 @@ TEST_F(Store, NoWriteIsLostBetweenThreads) {
 using Links = EngineTest;
 
 TEST_F(Links, OnlyWebAndStoreAddressesAreOpened) {
-    const std::vector<std::string> good{"https://example.org/a?b=1&c=$(d)", "HTTP://example.org",
-                                        "market://details?id=a.b"};
-    const std::vector<std::string> bad{"",
-                                       "file:///etc/passwd",
-                                       "javascript:go('http://example.org')",
-                                       "httpsx://example.org",
-                                       "example.org",
-                                       "--help",
-                                       " https://example.org",
-                                       "https://example.org/\nsecond line",
-                                       std::string("https://example.org\0.net", 24)};
-    for (const auto* links : {&good, &bad})
-        for (const std::string& link : *links)
-            engine::openUrl(link);
-    EXPECT_EQ(opened, good);
-    EXPECT_EQ(logged.size(), bad.size());
+    struct Case {
+        std::string link;
+        /// What is opened, or else a part of the reason in the log.
+        std::string outcome;
+        bool opens = false;
+    };
+    const auto asItIs = [](const char* link) { return Case{link, link, true}; };
+    const char* scheme = "no http, https or market address";
+    const char* control = "control character";
+    for (const auto& [link, outcome, opens] : {
+             asItIs("https://example.org/a%20b?b=1&c=$(d)"),
+             asItIs("HTTP://example.org"),
+             asItIs("market://details?id=a.b"),
+             Case{"market://search?q=pub:Some Games", "market://search?q=pub:Some%20Games", true},
+             Case{" https://example.org  ", "https://example.org", true},
+             Case{"", "No address"},
+             Case{"  ", "No address"},
+             Case{"file:///etc/passwd", scheme},
+             Case{"javascript:go('http://example.org')", scheme},
+             Case{"httpsx://example.org", scheme},
+             Case{"example.org", scheme},
+             Case{"--help", scheme},
+             Case{"https://example.org/\nsecond line", control},
+             Case{std::string("https://example.org\0.net", 24), control},
+         }) {
+        SCOPED_TRACE(link);
+        opened.clear();
+        logged.clear();
+        engine::openUrl(link);
+        EXPECT_EQ(opened, opens ? std::vector{outcome} : std::vector<std::string>{});
+        EXPECT_THAT(logged, testing::SizeIs(opens ? 0 : 1));
+        EXPECT_THAT(logged, testing::Each(testing::HasSubstr(outcome)));
+    }
 }
 
 /// A real mixer that plays into a file. Its sounds are flat lines, so one sample tells which of them are playing.

@@ -109,6 +109,11 @@ TEST_F(Bridge, TheJavaThreadsMessageAndEndWaitForTheFrame) {
     EXPECT_TRUE(harness->engine().ended);
 }
 
+TEST_F(Bridge, JavaGetsALinkWithoutItsSpaces) {
+    AdmobHelper::showMoreApps("market://search?q=pub:Some Games ");
+    EXPECT_THAT(javaCalls(), ElementsAre("showMoreApps market://search?q=pub:Some%20Games"));
+}
+
 TEST_F(Bridge, ABadLinkNeverReachesJavaAndAnEmptyOneOnlyLogs) {
     AdmobHelper::showMoreApps("intent://steal");
     EXPECT_THAT(javaCalls(), IsEmpty());
