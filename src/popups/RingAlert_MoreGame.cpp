@@ -27,8 +27,9 @@ constexpr int kRows = CallCount / 2;
 constexpr float kRowHeight = 128;
 constexpr float kContentHeight = kRows * kRowHeight;
 constexpr float kTopRow = kContentHeight - 60;
-/// From the name's start to just short of the tile's rim.
-constexpr int kNameWidth = 222;
+/// From the name's start to just short of the tile's rim, and two lines high.
+constexpr Size kNameRoom{222, 48};
+constexpr std::size_t kLongestName = 40;
 
 web::ListSource listSource() {
     return {.path = "/webservice/api/moregames/10",
@@ -90,7 +91,8 @@ void RingAlert_MoreGame::addTiles(float listHeight, const char* tileFile) {
 }
 
 void RingAlert_MoreGame::addNames() {
-    const Label::Style style{.font = "Arial_Rounded_MT_Bold.ttf", .fontSize = 18, .maxWidth = kNameWidth};
+    const Label::Style style{
+        .font = "Arial_Rounded_MT_Bold.ttf", .fontSize = 18, .room = kNameRoom, .maxCharacters = kLongestName};
     for (int entry = 0; entry < CallCount; ++entry)
         entryButtons[entry]->add<Label>({.at = {120, 90}, .anchor = Point{0, 0.5f}}, game.webStrName[entry], style);
 }

@@ -192,13 +192,27 @@ TEST_F(Drawing, OnlyPngAndJpegOfASaneSizeAreDecoded) {
         EXPECT_FALSE(Image::decode(bytes)) << bytes.size() << " bytes";
 }
 
-TEST_F(Drawing, ALabelIsWrittenInItsColourAndCutToItsWidth) {
-    const std::string font = larder::resourceFolder() / "Arial_Rounded_MT_Bold.ttf";
-    const Label::Style style{.font = font, .fontSize = 40, .colour = kRed, .maxWidth = 150};
-    const auto* label = scene->add<Label>({.at = kMiddle}, "Crème brûlée à la française", style);
-    EXPECT_THAT(label->size.width, testing::AllOf(testing::Gt(110), testing::Le(150)));
-    EXPECT_THAT(running.screenshot().pixels, testing::Contains(kRed));
+TEST_F(Drawing, ALabelShowsWholeInItsRoomAndOnlyALongerOneEndsInAnEllipsis) {
+    const Label::Style style{.font = larder::resourceFolder() / "Arial_Rounded_MT_Bold.ttf",
+                             .fontSize = 18,
+                             .colour = kRed,
+                             .room = {190, 48},
+                             .maxCharacters = 40};
+    const auto written = [&](const std::string& text) {
+        auto* label = scene->add<Label>({.at = kMiddle}, text, style);
+        EXPECT_LE(label->size.width, style.room.width) << text;
+        EXPECT_LE(label->size.height, style.room.height) << text;
+        std::vector<Colour> pixels = running.screenshot().pixels;
+        label->removeFromParent();
+        return pixels;
+    };
+    EXPECT_THAT(written("Jam"), testing::Contains(kRed));
     EXPECT_FALSE(Label("", style).texture);
+    for (const std::string& allButOne :
+         {std::string("Crème brûlée à la française for childre"), std::string(39, 'W'), std::string(38, '\n') + "a"})
+        EXPECT_TRUE(written(allButOne + "n") != written(allButOne + "x")) << "the last letter shows: " << allButOne;
+    EXPECT_TRUE(written("Ice Cream Maker - Cooking Games for Children") ==
+                written("Ice Cream Maker - Cooking Games for…"));
 }
 
 } // namespace

@@ -10,49 +10,56 @@
 namespace engine {
 namespace {
 
-constexpr std::size_t kMaxBytes = 1024;
+constexpr int kSmallestSize = 8;
 
-void dropLastCharacter(std::string& text) {
-    while (text.size() > 1 && (static_cast<unsigned char>(text.back()) & 0xc0) == 0x80)
-        text.pop_back();
-    text.pop_back();
+std::string shortened(const std::string& text, std::size_t maxCharacters) {
+    std::size_t characters = 0;
+    const auto surplus = std::ranges::find_if(
+        text, [&](unsigned char byte) { return (byte & 0xc0) != 0x80 && ++characters > maxCharacters; });
+    if (surplus == text.end())
+        return text;
+    // At the end of a word, unless that would lose most of it.
+    const auto length = static_cast<std::size_t>(surplus - text.begin());
+    const std::size_t space = text.rfind(' ', length);
+    return text.substr(0, space != std::string::npos && space > length / 2 ? space : length) + "…";
 }
 
 /// Kept open: a list sets many labels in one frame, and the font remembers the letters that it has drawn.
-TTF_Font* fontFor(const Label::Style& style) {
+TTF_Font* fontFor(const std::string& file, int fontSize) {
     using Font = std::shared_ptr<TTF_Font>;
     [[maybe_unused]] static const int once = TTF_Init();
     static std::map<std::pair<std::filesystem::path, int>, Font> opened;
-    const std::filesystem::path path = files().resource(style.font);
-    Font& font = opened[{path, style.fontSize}];
+    const std::filesystem::path path = files().resource(file);
+    Font& font = opened[{path, fontSize}];
     if (!font)
-        font = Font(TTF_OpenFont(path.c_str(), style.fontSize), TTF_CloseFont);
+        font = Font(TTF_OpenFont(path.c_str(), fontSize), TTF_CloseFont);
     return font.get();
 }
 
 TexturePtr typeset(std::string text, const Label::Style& style) {
-    TTF_Font* font = fontFor(style);
-    if (!font) {
-        files().reportMissing(style.font);
-        return nullptr;
-    }
-    int fitting = 0;
-    TTF_MeasureUTF8(font, text.c_str(), style.maxWidth, nullptr, &fitting);
-    const auto characters = [&text] {
-        return std::ranges::count_if(text, [](unsigned char byte) { return (byte & 0xc0) != 0x80; });
-    };
-    while (characters() > fitting)
-        dropLastCharacter(text);
-
+    // Line breaks of its own could push it out of its room.
+    std::ranges::replace_if(
+        text, [](unsigned char byte) { return byte < ' '; }, ' ');
     const SDL_Color colour{style.colour.red, style.colour.green, style.colour.blue, style.colour.alpha};
-    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> rendered(
-        TTF_RenderUTF8_Blended(font, text.c_str(), colour), SDL_FreeSurface);
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> rendered(nullptr, SDL_FreeSurface);
+    for (int fontSize = style.fontSize; fontSize >= kSmallestSize; --fontSize) {
+        TTF_Font* font = fontFor(style.font, fontSize);
+        if (!font) {
+            files().reportMissing(style.font);
+            return nullptr;
+        }
+        rendered.reset(
+            TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), colour, static_cast<Uint32>(style.room.width)));
+        if (!rendered || static_cast<float>(rendered->h) <= style.room.height)
+            break;
+    }
     std::optional<Image> image = Image::copyOf(rendered.get());
     return image ? std::make_shared<Texture>(std::move(*image)) : nullptr;
 }
 
 } // namespace
 
-Label::Label(const std::string& text, const Style& style) : Sprite(typeset(text.substr(0, kMaxBytes), style)) {}
+Label::Label(const std::string& text, const Style& style)
+    : Sprite(typeset(shortened(text, style.maxCharacters), style)) {}
 
 } // namespace engine
