@@ -11,17 +11,16 @@
 namespace larder {
 namespace {
 
-/// The poster swings up to `high` and down to `low` before it rests or leaves.
 struct PosterLayout {
     const char* placeholder;
     Point closeButton;
-    float high;
-    float low;
-    float rest;
+    /// How far above and below the middle it swings before it rests or leaves.
+    float swing;
 };
 
-constexpr PosterLayout kUpright{"web_posterPortrait.png", {655, 885}, 552, 472, 512};
-constexpr PosterLayout kSideways{"web_poster1.png", {885, 655}, 414, 354, 384};
+constexpr PosterLayout kUpright{"web_posterPortrait.png", {655, 885}, 40};
+constexpr PosterLayout kSideways{"web_poster1.png", {885, 655}, 30};
+constexpr float kMiddleRow = kDesignCentre.y;
 constexpr float kOutOfSight = -1500;
 constexpr float kLongestCachedSide = 2048;
 
@@ -55,7 +54,7 @@ bool RingAlert::holdsHostInput() const {
 }
 
 void RingAlert::addPoster() {
-    const Point below{restingPoint().x, designScaleY * kOutOfSight};
+    const Point below = byHeight({kDesignCentre.x, kOutOfSight});
     poster = add<Sprite>({.at = below, .scale = designScaleMin, .visible = false}, layout().placeholder);
     closeButton = addCloseButton(*poster, layout().closeButton, [this] { onwebClose(); });
     TouchStatus(true);
@@ -150,8 +149,8 @@ void RingAlert::dropIn() {
     Sprite* cover = addBackdrop("black_screen.png", 0);
     cover->setZ(-1);
     cover->run(fadeTo(1, kCoverOpacity));
-    poster->run(sequence(moveToRow(0.4, layout().high), moveToRow(0.2, layout().low), moveToRow(0.2, layout().rest),
-                         call([this] { generatePosterImage(); })));
+    poster->run(sequence(moveToRow(0.4, kMiddleRow + layout().swing), moveToRow(0.2, kMiddleRow - layout().swing),
+                         moveToRow(0.2, kMiddleRow), call([this] { generatePosterImage(); })));
 }
 
 void RingAlert::generatePosterImage() {
@@ -187,8 +186,8 @@ void RingAlert::onwebClose() {
     generatePosterImage();
     slot.markClosed();
     closeButton->enabled = false;
-    poster->run(
-        sequence(moveToRow(0.3, layout().high), moveToRow(0.3, layout().low), moveToRow(0.4, kOutOfSight), finish));
+    poster->run(sequence(moveToRow(0.3, kMiddleRow + layout().swing), moveToRow(0.3, kMiddleRow - layout().swing),
+                         moveToRow(0.4, kOutOfSight), finish));
 }
 
 void RingAlert::onwebCloseDelay() {

@@ -69,7 +69,7 @@ void RingAlert_MoreGame::buildHiddenList() {
     const BoardLayout& layout = isLandscape() ? kSideways : kUpright;
     cover = addBackdrop("black_screen.png", kCoverOpacity);
     cover->visible = false;
-    board = add<Sprite>({.at = restingPoint(), .scale = 0, .visible = false}, layout.board);
+    board = add<Sprite>({.at = byHeight(kDesignCentre), .scale = 0, .visible = false}, layout.board);
     addTiles(layout.listHeight, layout.tile);
     addOverlay(*board, layout.upperArt);
     addCloseButton(*board, layout.closeButton, [this] { onwebClose(); });
@@ -107,7 +107,7 @@ void RingAlert_MoreGame::connect() {
     connectingLayer = add<Node>({.z = 15});
     connectingLayer->add<Sprite>({.at = byHeight(kDesignCentre), .scale = stretched(), .opacity = kCoverOpacity},
                                  "web_connecting_alert.png");
-    const Point spinnerPoint = byHeight(isLandscape() ? Point{512, 360} : Point{384, 492});
+    const Point spinnerPoint = byHeight(kDesignCentre - Point{0, isLandscape() ? 24.0f : 20.0f});
     connectingLayer->add<Sprite>({.at = spinnerPoint, .scale = designScaleMin}, "web_progress_loading.png")
         ->run(forever(rotateBy(1.5, 360)));
     web::requestList(listSource(),

@@ -15,15 +15,9 @@ void WebPopup::openStore(const std::string& link) {
     logLine("Request to: %s", link.c_str());
 }
 
-Point WebPopup::restingPoint() const {
-    return byHeight(isLandscape() ? Point{512, 384} : kDesignCentre);
-}
-
-Button* WebPopup::addCloseButton(Node& board, Point at, std::function<void()> onClick) const {
+Button* WebPopup::addCloseButton(Node& board, Point at, std::function<void()> onClick) {
     auto* button = board.add<Button>({.at = at}, "web_close.png", std::move(onClick));
     button->pressZoom = kPressZoom;
-    const float reach = (at.x - board.centre().x) * designScaleMin;
-    board.position.x = std::min(board.position.x, visibleSize().width - reach);
     return button;
 }
 

@@ -16,11 +16,8 @@ protected:
     static constexpr float kPressZoom = 0.01f;
 
     static void openStore(const std::string& link);
+    static Button* addCloseButton(Node& board, Point at, std::function<void()> onClick);
 
-    /// Where a board comes to rest.
-    Point restingPoint() const;
-    /// Also draws the board in from the right edge if the button would be out of reach there.
-    Button* addCloseButton(Node& board, Point at, std::function<void()> onClick) const;
     /// For a board, before its popup ends.
     Action shrinkAway() const;
 };

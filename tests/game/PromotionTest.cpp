@@ -341,16 +341,20 @@ TEST_F(PromotionTest, BigPicturesAreKeptNoLargerThanTheyAreShown) {
     EXPECT_NEAR(Image::load(posterFile(1)).value_or(Image{}).width, 2048, 1);
 }
 
-TEST_F(PromotionTest, ThePosterAndTheListCanBeClosedOnEveryShapeOfScreen) {
+TEST_F(PromotionTest, ThePosterAndTheListRestInTheMiddleAndCanBeClosedOnEveryShapeOfScreen) {
     offerGames(16);
-    const std::array<std::pair<Size, Point>, 3> restingPoints{
-        {{kPhone, {540, 1170}}, {kLandscapeTablet, {682.67f, 288}}, {{1030, 1024}, {605, 384}}}};
-    for (int slot = 1; const auto& [surface, rest] : restingPoints) {
+    const auto closeButtonShowsWhole = [this] {
+        const Box button = player->find(kCloseButton).value().box;
+        return button.overlap(Box::of(visibleSize())) == button;
+    };
+    for (int slot = 1; const Size surface : {kPhone, kLandscapeTablet, Size{1030, 1024}, Size{1100, 1000}}) {
         SCOPED_TRACE(surface.width);
+        const Point rest = surface.centre();
         launchAndSettle(surface);
         EXPECT_LT((poster().centre() - rest).length(), 0.1f);
         EXPECT_EQ(colourAt(rest), surface.width > surface.height ? kLandscapeColour : posterColour(slot));
-        EXPECT_EQ(player->find("black_screen.png").value_or(Shown{}).box.centre(), surface.centre());
+        EXPECT_EQ(player->find("black_screen.png").value_or(Shown{}).box.centre(), rest);
+        EXPECT_TRUE(closeButtonShowsWhole());
         closePopup();
         EXPECT_NEAR(Image::load(posterFile(slot++)).value_or(Image{}).width,
                     (surface.width > surface.height ? 80 : 60) * Design().designScaleMin, 1);
@@ -358,7 +362,8 @@ TEST_F(PromotionTest, ThePosterAndTheListCanBeClosedOnEveryShapeOfScreen) {
         finishLoading();
         player->tap(kMoreGamesButton);
         harness->wait(1);
-        EXPECT_LE(player->where(kCloseButton).x, surface.width + 0.01f);
+        EXPECT_LT((player->where(kBoard) - rest).length(), 0.1f);
+        EXPECT_TRUE(closeButtonShowsWhole());
         closePopup();
     }
 }
