@@ -16,10 +16,23 @@
 namespace larder {
 namespace {
 
+constexpr std::chrono::seconds kQuietBeforeOpeningAgain{5};
+constexpr std::string_view kPictureName = "brisk-larder-";
+
+std::optional<std::filesystem::path> keptCopy(const std::filesystem::path& folder, const std::string& bytes) {
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; entry != end; entry.increment(error))
+        if (entry->path().filename().string().starts_with(kPictureName) && entry->file_size(error) == bytes.size() &&
+            readFile(entry->path()) == bytes)
+            return entry->path();
+    return std::nullopt;
+}
+
 std::filesystem::path unusedPictureName(const std::filesystem::path& folder) {
     std::error_code ignored;
     for (int number = 1;; ++number)
-        if (auto name = folder / numbered("brisk-larder-%d.jpg", number); !std::filesystem::exists(name, ignored))
+        if (auto name = folder / (std::string(kPictureName) + numbered("%d.jpg", number));
+            !std::filesystem::exists(name, ignored))
             return name;
 }
 
@@ -51,11 +64,21 @@ void DesktopHost::sharePicture(const std::filesystem::path& picture) {
     const std::filesystem::path folder = picturesFolder();
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
-    if (const std::filesystem::path copy = unusedPictureName(folder); writeFile(copy, *bytes))
+    if (const std::optional<std::filesystem::path> kept = keptCopy(folder, *bytes))
+        open(*kept);
+    else if (const std::filesystem::path copy = unusedPictureName(folder); writeFile(copy, *bytes))
         open(copy);
 }
 
+bool DesktopHost::isRepeat(const std::string& target) {
+    const Clock::time_point time = now();
+    std::erase_if(lastAskedFor, [time](const auto& asked) { return time - asked.second >= kQuietBeforeOpeningAgain; });
+    return !lastAskedFor.insert_or_assign(target, time).second;
+}
+
 void DesktopHost::open(std::string target) {
+    if (isRepeat(target))
+        return;
     std::erase_if(openers, [](pid_t opener) { return waitpid(opener, nullptr, WNOHANG) != 0; });
 
     // The browser gets none of our files and a session of its own, so that it neither talks into our terminal nor

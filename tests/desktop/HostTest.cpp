@@ -186,13 +186,36 @@ protected:
     Variable configVariable{"XDG_CONFIG_HOME", home.path()};
     Variable picturesVariable{"XDG_PICTURES_DIR", ""};
     Variable pathVariable{"PATH", home.path().string() + ":/usr/bin:/bin"};
-    DesktopHost host{Config{}};
+    DesktopHost::Clock::time_point now;
+    DesktopHost host{Config{}, [this] { return now; }};
 };
 
 TEST_F(DesktopHostTest, ALinkReachesTheBrowserUntouchedAndIsNotWaitedFor) {
     const std::string link = "https://example.org/?a=$(id)&b=`id`;'\"*";
     host.openUrl(link);
     EXPECT_TRUE(opens(link));
+}
+
+TEST_F(DesktopHostTest, PressingAgainKeepsNoSecondCopyAndStartsNoSecondProgramUntilAfterAPause) {
+    using namespace std::chrono_literals;
+    const fs::path photo = home.path() / "photo.jpg";
+    const std::string copy = home.path() / "Pictures/brisk-larder-1.jpg";
+    const std::string link = "https://example.org";
+    writeFile(photo, "chocolate");
+    std::string expected;
+    for (int burst = 0; burst < 2; ++burst, now += 10s) {
+        for (int press = 0; press < 8; ++press, now += 1s)
+            host.sharePicture(photo);
+        ASSERT_TRUE(opens(copy));
+        for (int press = 0; press < 8; ++press, now += 1s)
+            host.openUrl(link);
+        ASSERT_TRUE(opens(link));
+        expected.append(copy).append("\n").append(link).append("\n");
+    }
+    host.openUrl("https://last");
+    ASSERT_TRUE(opens("https://last"));
+    EXPECT_EQ(readFile(home.path() / "opened"), expected + "https://last\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(home.path() / "Pictures"), {}), 1);
 }
 
 TEST_F(DesktopHostTest, SharingOpensANewCopyInThePicturesFolder) {
