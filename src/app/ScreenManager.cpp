@@ -33,6 +33,11 @@ namespace {
 
 constexpr double kFadeSeconds = 0.5;
 
+void goToScene(std::shared_ptr<Node> scene) {
+    textures().dropUnused();
+    stage().showScene(std::move(scene));
+}
+
 template <class T>
 void fadeInto(const char* name) {
     host().observe(Happening::Scene, name);
@@ -52,9 +57,7 @@ void goToStep(const char* name) {
 
 void onSplash() {
     host().observe(Happening::Scene, "Splash");
-    std::shared_ptr<Node> scene = createScene<Splash>();
-    textures().dropUnused();
-    stage().showScene(std::move(scene));
+    goToScene(createScene<Splash>());
 }
 
 void onLevelSelect() {

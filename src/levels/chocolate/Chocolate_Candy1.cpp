@@ -61,9 +61,9 @@ void Chocolate_Candy1::addWater() {
     const Point rest = byOffset({615, 776});
     const Flow flow{.from = 0.6, .seconds = 5};
     addTool<DragTool>(DragTool::Recipe{
-        .sprite = jug.sprite,
+        .sprite = jug.jugSprite,
         .rest = rest,
-        .entry = {{jug.sprite, sequence(wait(0.1), moveTo(0.7, rest))},
+        .entry = {{jug.jugSprite, sequence(wait(0.1), moveTo(0.7, rest))},
                   {this, sequence(wait(0.4), DelaySound(kSayAddWater), wait(1.3), offerTool())}},
         .hint = {byOffset(kToolHint)},
         .hintLocksInput = true,
@@ -72,11 +72,11 @@ void Chocolate_Candy1::addWater() {
         .heldPicture = Jug::kHeld,
         .restPicture = Jug::kResting,
         .returnSeconds = 0.7,
-        .drop = {{jug.sprite, sequence(place(closeTo(kBowl.x, byOffset({504, 793}))), showPicture(Jug::kPouring),
-                                       rotateTo(0.5, Jug::kTilt), wait(5.2), rotateTo(0.5, 0), showPicture(Jug::kHeld),
-                                       moveTo(0.5, rest), showPicture(Jug::kResting), wait(0.5),
-                                       moveTo(0.5, byOffset({1383, 776})), nextTool())},
-                 {jug.water, sequence(flow.stream(kPouring), success(*bowlSprite))},
+        .drop = {{jug.jugSprite, sequence(place(closeTo(kBowl.x, byOffset({504, 793}))), showPicture(Jug::kPouring),
+                                          rotateTo(0.5, Jug::kTilt), wait(5.2), rotateTo(0.5, 0),
+                                          showPicture(Jug::kHeld), moveTo(0.5, rest), showPicture(Jug::kResting),
+                                          wait(0.5), moveTo(0.5, byOffset({1383, 776})), nextTool())},
+                 {jug.waterParticle, sequence(flow.stream(kPouring), success(*bowlSprite))},
                  {bowlWaterSprite, flow.fill()}},
     });
 }

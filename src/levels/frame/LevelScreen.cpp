@@ -26,7 +26,7 @@ void LevelScreen::init() {
     startScreen(frame.banner ? Banner::Shown : Banner::Hidden,
                 frame.interstitial ? Interstitial::Requested : Interstitial::None);
     anchorRow(frame.anchorRow);
-    backgroundSprite = addBackdrop(frame.background);
+    background = addBackdrop(frame.background);
     addTable();
     addMenuItem();
     addSprites();
@@ -39,11 +39,11 @@ void LevelScreen::init() {
 
 void LevelScreen::addTable() {
     if (frame.table == Table::FromAbove) {
-        tableSprite = add<Sprite>({.at = byHeight({384, 470}), .scale = stretched()}, "bg1_table.png");
+        tableTop = add<Sprite>({.at = byHeight({384, 470}), .scale = stretched()}, "bg1_table.png");
         return;
     }
     constexpr Point kMiddle{384, 341};
-    tableSprite = add<Sprite>(
+    tableTop = add<Sprite>(
         {.at = frame.table == Table::FromFrontRaised ? byHeight(kMiddle) : byMin(kMiddle),
          .scale = frame.table == Table::FromFrontUnstretched ? Scale{designScaleX, designScaleMin} : stretched()},
         "bg_table.png");

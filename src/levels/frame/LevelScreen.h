@@ -54,8 +54,8 @@ public:
     static void onFeedBackSound();
     void Next_Wait() const { frame.nextScene(); }
 
-    Sprite* backgroundSprite = nullptr;
-    Sprite* tableSprite = nullptr;
+    Sprite* background = nullptr;
+    Sprite* tableTop = nullptr;
     MenuBar* levelMenu = nullptr;
     Button* nextButton = nullptr;
     VideoLocks videoLocks{*this};

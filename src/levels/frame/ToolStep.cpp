@@ -99,7 +99,7 @@ void ToolStep::checkSchedule() {
 
 void ToolStep::finish() {
     TouchStatus(false);
-    revealNext(sequence(feedback(Feedback::FullScreenSparkle, *backgroundSprite), wait(0.5)));
+    revealNext(sequence(feedback(Feedback::FullScreenSparkle, *background), wait(0.5)));
 }
 
 void ToolStep::revealNext(Action leadIn) {

@@ -44,7 +44,7 @@ SugarCoating::SugarCoating(ToolStep& step)
         gummy.startPoint = step.byOffset(row.startPoints.at(i));
         gummy.sprite = step.add<Sprite>({.at = gummy.startPoint, .scale = step.designScaleMin * 0.5f},
                                         numbered("gummy_candy%d_%d.png", shape, game.Selected_LollyPop_color));
-        gummy.coat = addOverlay(*gummy.sprite, numbered("gummy_candy_sugar%d.png", shape), {.opacity = 0});
+        gummy.coatSprite = addOverlay(*gummy.sprite, numbered("gummy_candy_sugar%d.png", shape), {.opacity = 0});
         gummy.plateTarget = step.addDropTarget(step.byOffset(row.targetPoints.at(i)), {200, 220}, 0.8f);
         gummy.plateTarget->visible = false;
     }
@@ -126,14 +126,14 @@ void SugarCoating::rub(Point at) {
         play({"scrubber.mp3"});
         dishSprite->run(wait(kSecondsPerSound));
     }
-    if (step.backgroundSprite->isRunningActions())
+    if (step.background->isRunningActions())
         return;
-    step.backgroundSprite->run(wait(kSecondsPerCoat));
+    step.background->run(wait(kSecondsPerCoat));
     step.hintHand->visible = false;
-    if ((currentGummy->coat->opacity += kOpacityPerCoat) < kCoatedOpacity)
+    if ((currentGummy->coatSprite->opacity += kOpacityPerCoat) < kCoatedOpacity)
         return;
 
-    currentGummy->coat->opacity = kOpaque;
+    currentGummy->coatSprite->opacity = kOpaque;
     progress = Stage::Sugared;
     play(kStopAllEffects);
     step.takeOver();

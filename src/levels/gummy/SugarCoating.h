@@ -23,7 +23,7 @@ private:
     struct Gummy {
         int number = 0;
         Sprite* sprite = nullptr;
-        Sprite* coat = nullptr;
+        Sprite* coatSprite = nullptr;
         Sprite* plateTarget = nullptr;
         Point startPoint;
         bool placed = false;

@@ -40,7 +40,7 @@ void LollyPop_Level_6::addSprites() {
     hintHand = add<HintHand>({.scale = designScaleMin, .z = 12, .visible = false});
     eating.emplace(*this, Eating::Recipe{
                               .carrier = stickSprite,
-                              .biteArea = placingArea,
+                              .biteArea = candyTapArea,
                               .biteScale = 1.35f,
                               .bitesForCamera = 6,
                               .revealCamera = sequence(wait(0.5), show(), feedback(Feedback::NextStars, *nextButton),
@@ -56,7 +56,7 @@ void LollyPop_Level_6::addLollipop() {
     boxBackSprite = stickSprite->add<Sprite>({.at = {19, 12}, .z = -1}, "lolly5_box2_2.png");
     boxFrontSprite = stickSprite->add<Sprite>({.at = {19, 12}, .z = 1}, "lolly5_box2_1.png");
     candySprite = stickSprite->add<Sprite>({.at = candyPoint}, candy);
-    placingArea = stickSprite->add<Sprite>({.at = candyPoint, .scale = 0.95f, .visible = false}, candy);
+    candyTapArea = stickSprite->add<Sprite>({.at = candyPoint, .scale = 0.95f, .visible = false}, candy);
     addHitAreas(kLollipopHitAreas.at(shape - 1), 1.3f);
     decorated = stickSprite;
     edible.push_back(candySprite);

@@ -6,20 +6,20 @@ namespace larder {
 namespace {
 
 constexpr const char* kStick = "lolly2_stick.png";
-constexpr std::array<Point, 3> kRestPoints{{{152, 810}, {240, 752}, {322, 685}}};
+constexpr std::array<Point, 3> stickRestPoints{{{152, 810}, {240, 752}, {322, 685}}};
 constexpr std::array<Point, 3> kDropPoints{{{235, 345}, {385, 345}, {531, 345}}};
 /// In the mould's own space.
-constexpr std::array<Point, 3> kGrooves{{{97, 125}, {242, 125}, {386.5f, 125}}};
+constexpr std::array<Point, 3> mouldStickPoints{{{97, 125}, {242, 125}, {386.5f, 125}}};
 
 } // namespace
 
 Sticks::Sticks(ToolStep& step, Sprite& mould, Node& probe, Point targetHint)
     : Tool(step), mould(mould), probe(probe), targetHint(targetHint) {
     for (std::size_t i = 0; i < looseSticks.size(); ++i) {
-        const Point rest = step.byOffset(kRestPoints.at(i));
+        const Point rest = step.byOffset(stickRestPoints.at(i));
         const Pose waiting{.at = rest - step.byMin({768, 0}), .scale = step.designScaleMin, .rotation = 90};
         looseSticks.at(i) = {step.add<Sprite>(waiting, kStick), rest};
-        mouldSticks.at(i) = mould.add<Sprite>({.at = kGrooves.at(i), .visible = false}, kStick);
+        mouldSticks.at(i) = mould.add<Sprite>({.at = mouldStickPoints.at(i), .visible = false}, kStick);
     }
 }
 

@@ -30,7 +30,7 @@ void DecoratingStep::onTouchesBegan(const Touch& touch) {
 
 void DecoratingStep::placeDecoration(Point at) {
     const bool onCandy = std::ranges::any_of(hitAreas, [at](const Node* area) { return area->boxHolds(at); });
-    if (!onCandy || (placingArea && !placingArea->boxHolds(at)))
+    if (!onCandy || (candyTapArea && !candyTapArea->boxHolds(at)))
         return;
     hintHand->visible = false;
     const auto grow = catalogue->currentCategory().grow;
@@ -63,6 +63,11 @@ void DecoratingStep::onNextLevel() {
         beginLeaving();
         takeLeave();
     }
+}
+
+void DecoratingStep::beginEating() {
+    eating->GeneratingRenderTexture(edible);
+    eating->GeneratingRenderTexture2();
 }
 
 Sprite* DecoratingStep::inviteToEat(const Invitation& invitation) {

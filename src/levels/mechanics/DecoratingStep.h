@@ -40,7 +40,7 @@ protected:
     void enableNext() { nextButton->enabled = nextButton->visible = true; }
     /// Returns the banner. The input comes back when it has gone.
     Sprite* inviteToEat(const Invitation& invitation);
-    void beginEating() { eating->begin(edible); }
+    void beginEating();
     /// Any way up, like a candy dropped by hand.
     static Action growTumbling();
 
@@ -48,7 +48,7 @@ protected:
     /// The parent of the decorations.
     Node* decorated = nullptr;
     /// If set, a decoration must lie in its box too.
-    Node* placingArea = nullptr;
+    Node* candyTapArea = nullptr;
     /// What is gone where a bite was taken. The decorations are added as they are placed.
     std::vector<Node*> edible;
     HintHand* hintHand = nullptr;

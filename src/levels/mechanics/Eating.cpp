@@ -21,15 +21,14 @@ Eating::Eating(LevelScreen& step, Recipe values)
     biteMask->blend = Blend::Erase;
 }
 
-void Eating::begin(const std::vector<Node*>& edible) {
-    eatTexture->repaint({step.backgroundSprite, step.tableSprite, recipe.carrier}, kBlack);
+void Eating::GeneratingRenderTexture(const std::vector<Node*>& edible) {
+    eatTexture->repaint({step.background, step.tableTop, recipe.carrier}, kBlack);
     eatTexture->visible = true;
     for (Node* node : edible)
         node->visible = false;
-    savePhoto();
 }
 
-void Eating::savePhoto() const {
+void Eating::GeneratingRenderTexture2() const {
     worker().run([photo = eatTexture->picture(), path = files().writable(kPhotoFile)] {
         // Better an empty frame on the last screen than an earlier candy.
         std::error_code ignored;
@@ -44,13 +43,17 @@ void Eating::touch(Point at) {
     logLine("Count=%d", ++biteCount);
     play({"eat_sound_effect.mp3"});
     step.add<Emitter>({.at = at, .z = 14}, "biting.plist");
-    biteMask->position = at;
-    eatTexture->paintOver(*biteMask);
+    drawTextureRendering(at);
 
     if (biteCount == recipe.bitesForCamera) {
         step.nextButton->enabled = true;
         step.nextButton->run(recipe.revealCamera);
     }
+}
+
+void Eating::drawTextureRendering(Point bite) {
+    biteMask->position = bite;
+    eatTexture->paintOver(*biteMask);
 }
 
 } // namespace larder

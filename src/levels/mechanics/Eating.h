@@ -22,13 +22,16 @@ public:
 
     Eating(LevelScreen& step, Recipe recipe);
 
-    /// Flattens the scene and saves the photo. From then on `edible` lives only in the picture.
-    void begin(const std::vector<Node*>& edible);
+    /// Flattens the scene. From then on `edible` lives only in the picture.
+    void GeneratingRenderTexture(const std::vector<Node*>& edible);
+    /// Saves that picture as the photo.
+    void GeneratingRenderTexture2() const;
     bool hasBegun() const { return eatTexture->visible; }
     void touch(Point at);
 
 private:
-    void savePhoto() const;
+    /// Erases one bite from the picture.
+    void drawTextureRendering(Point bite);
 
     LevelScreen& step;
     Recipe recipe;

@@ -23,17 +23,17 @@ void FreezerStep::addFreezer(const Recipe& recipe) {
     doorSprite = addOverlay(*freezerSprite, "Ch_screen4_freez_door.png", {.z = 3});
     lightSprite = freezerSprite->add<Sprite>({.at = {185, 505}}, kLightOff);
     powerButton = freezerSprite->add<Sprite>({.at = {457, 511}}, kButtonOff);
-    const DoorArea openDoor = addDoorArea("Ch_screen4_freez_door_open_Dummy.png", {336, 96});
-    const DoorArea closedDoor = addDoorArea("Ch_screen4_freez_door_close_dummy.png", {339, 323});
+    const DoorArea openDoorArea = addDoorArea("Ch_screen4_freez_door_open_Dummy.png", {336, 96});
+    const DoorArea closedDoorArea = addDoorArea("Ch_screen4_freez_door_close_dummy.png", {339, 323});
     mouldSprite =
         add<Sprite>({.at = byMin(recipe.mouldWaits), .scale = designScaleMin * recipe.mouldScale}, recipe.liquid);
 
-    addDoorTool(closedDoor, true, {this, sequence(wait(recipe.secondsAfterFirstOpening), nextTool())});
+    addDoorTool(closedDoorArea, true, {this, sequence(wait(recipe.secondsAfterFirstOpening), nextTool())});
     addMouldTool(recipe);
-    addDoorTool(openDoor, false, {this, sequence(wait(0.5), nextTool())});
+    addDoorTool(openDoorArea, false, {this, sequence(wait(0.5), nextTool())});
     addPowerTools(recipe);
     const Action takeOut = together(moveTo(0.5, recipe.takenOutTo), recipe.growOnTheWayOut);
-    addDoorTool(closedDoor, true, {innerMouldSprite, sequence(takeOut, nextTool())});
+    addDoorTool(closedDoorArea, true, {innerMouldSprite, sequence(takeOut, nextTool())});
 }
 
 FreezerStep::DoorArea FreezerStep::addDoorArea(const char* file, Point at) {

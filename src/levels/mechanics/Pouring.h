@@ -30,12 +30,13 @@ struct Jug {
     static constexpr float kTilt = -60;
 
     Jug(Node& parent, const Pose& pose)
-        : sprite(parent.add<Sprite>(pose, kResting)),
+        : jugSprite(parent.add<Sprite>(pose, kResting)),
           // Turned against the tilt, so that the water falls straight down.
-          water(sprite->add<Emitter>({.at = {5, 182}, .rotation = -kTilt, .visible = false}, "waterjug.plist")) {}
+          waterParticle(
+              jugSprite->add<Emitter>({.at = {5, 182}, .rotation = -kTilt, .visible = false}, "waterjug.plist")) {}
 
-    Sprite* sprite;
-    Emitter* water;
+    Sprite* jugSprite;
+    Emitter* waterParticle;
 };
 
 /// What spills over the rim of the small bowl or the plate.

@@ -57,8 +57,8 @@ void Stirring::stir() {
         step.run(wait(kSecondsPerSound));
         play(kStirring);
     }
-    if (!step.backgroundSprite->isRunningActions()) {
-        step.backgroundSprite->run(wait(kSecondsPerCount));
+    if (!step.background->isRunningActions()) {
+        step.background->run(wait(kSecondsPerCount));
         count();
     }
 }

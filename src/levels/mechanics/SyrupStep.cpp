@@ -33,7 +33,7 @@ Point SyrupStep::overBowl(Point pose) const {
 }
 
 Cue SyrupStep::say(Sound line) const {
-    return {backgroundSprite, sequence(wait(0.4), DelaySound(line))};
+    return {background, sequence(wait(0.4), DelaySound(line))};
 }
 
 DragTool::Recipe SyrupStep::ingredient(Sprite* sprite, Point rest, Sound voice, Action entry, Point hint) {
@@ -61,15 +61,15 @@ void SyrupStep::addWater() {
     const Point rest = byOffset(kVesselRest);
     const Flow flow{.from = 1.2, .seconds = 5};
 
-    DragTool::Recipe water = ingredient(jug.sprite, rest, kSayAddWater, moveTo(0.7, rest), {655, 950});
+    DragTool::Recipe water = ingredient(jug.jugSprite, rest, kSayAddWater, moveTo(0.7, rest), {655, 950});
     water.probe = dropProbe;
     water.heldPicture = Jug::kHeld;
     water.restPicture = Jug::kResting;
     water.drop = {
-        {jug.sprite, sequence(place(overBowl({495, 744})), rotateTo(0.5, Jug::kTilt), showPicture(Jug::kPouring),
-                              wait(5.7), rotateTo(0.2, 0), showPicture(Jug::kHeld), moveTo(0.5, rest),
-                              showPicture(Jug::kResting), moveTo(0.5, byOffset(kVesselExit)), nextTool())},
-        {jug.water, flow.stream(kPouring)},
+        {jug.jugSprite, sequence(place(overBowl({495, 744})), rotateTo(0.5, Jug::kTilt), showPicture(Jug::kPouring),
+                                 wait(5.7), rotateTo(0.2, 0), showPicture(Jug::kHeld), moveTo(0.5, rest),
+                                 showPicture(Jug::kResting), moveTo(0.5, byOffset(kVesselExit)), nextTool())},
+        {jug.waterParticle, flow.stream(kPouring)},
         {bowlWaterSprite, sequence(flow.fill(), wait(0.2), success(*bowlSprite))},
     };
     addTool<DragTool>(water);
@@ -77,21 +77,22 @@ void SyrupStep::addWater() {
 
 void SyrupStep::addSugar(SugarBurst burst) {
     auto* bowlSugarSprite = bowlSprite->add<Sprite>({.at = {180, 196}, .opacity = 0}, "lolly1_bowl_sugar.png");
-    auto* bag = add<Sprite>({.at = byOffset(kPacketExit), .scale = designScaleMin, .z = kToolZ}, "lolly_sugar1.png");
-    Sprite* sugarSprite = addOverlay(*bag, "lolly_sugar2.png");
-    auto* sugarParticle = bag->add<Emitter>({.at = {25, 55}, .visible = false, .globalZ = 1}, "sugar.plist");
+    auto* sugarBagSprite =
+        add<Sprite>({.at = byOffset(kPacketExit), .scale = designScaleMin, .z = kToolZ}, "lolly_sugar1.png");
+    Sprite* sugarSprite = addOverlay(*sugarBagSprite, "lolly_sugar2.png");
+    auto* sugarParticle = sugarBagSprite->add<Emitter>({.at = {25, 55}, .visible = false, .globalZ = 1}, "sugar.plist");
     const Point rest = byOffset(kPacketRest);
     const Flow flow{.from = 0.4, .seconds = 4};
     const Action leave = moveTo(0.5, byOffset(kPacketExit));
 
-    DragTool::Recipe sugar = ingredient(bag, rest, kSayAddSugar, moveTo(0.5, rest), {620, 950});
+    DragTool::Recipe sugar = ingredient(sugarBagSprite, rest, kSayAddSugar, moveTo(0.5, rest), {620, 950});
     sugar.probe = addProbe("detectSpr_img.png", 1);
     sugar.probeOffset = byMin({-100, -100});
     sugar.drop = {
-        {bag, sequence(moveTo(0.25, overBowl({425, 705})), shakeOut(), moveTo(0.5, rest),
-                       burst == SugarBurst::AtRest ? sequence(success(*bowlSprite), leave)
-                                                   : sequence(leave, success(*bowlSprite)),
-                       nextTool())},
+        {sugarBagSprite, sequence(moveTo(0.25, overBowl({425, 705})), shakeOut(), moveTo(0.5, rest),
+                                  burst == SugarBurst::AtRest ? sequence(success(*bowlSprite), leave)
+                                                              : sequence(leave, success(*bowlSprite)),
+                                  nextTool())},
         {sugarSprite, flow.drain()},
         {sugarParticle, flow.stream()},
         {bowlSugarSprite, flow.fill()},
@@ -101,17 +102,18 @@ void SyrupStep::addSugar(SugarBurst burst) {
 
 void SyrupStep::addGelatine() {
     auto* bowlGelatineSprite = bowlSprite->add<Sprite>({.at = {250, 250}, .opacity = 0}, "bowl_gelatine.png");
-    auto* packet =
+    auto* gelatineSprite =
         add<Sprite>({.at = byOffset({1377, 763}), .scale = designScaleMin, .z = kToolZ}, "gummy_gelatine1.png");
-    auto* gelatineParticle = packet->add<Emitter>({.at = {44, 204}, .rotation = 50, .visible = false}, "yeast-1.plist");
+    auto* gelatineParticle =
+        gelatineSprite->add<Emitter>({.at = {44, 204}, .rotation = 50, .visible = false}, "yeast-1.plist");
     const Point rest = byOffset(kPacketRest);
     const Flow flow{.from = 0.5, .seconds = 4};
 
-    DragTool::Recipe gelatine = ingredient(packet, rest, {"add gelatin.mp3"}, moveTo(0.5, rest), {600, 950});
+    DragTool::Recipe gelatine = ingredient(gelatineSprite, rest, {"add gelatin.mp3"}, moveTo(0.5, rest), {600, 950});
     gelatine.target = addDropTarget(byOffset({308, 608}), {48, 90}, {4.5f, 4}, "detectDiff.png");
     gelatine.drop = {
-        {packet, sequence(place(overBowl({563, 609})), rotateTo(0.5, -50), shakeOut(), moveTo(0.5, rest),
-                          moveTo(0.5, byOffset(kPacketExit)), success(*bowlSprite), nextTool())},
+        {gelatineSprite, sequence(place(overBowl({563, 609})), rotateTo(0.5, -50), shakeOut(), moveTo(0.5, rest),
+                                  moveTo(0.5, byOffset(kPacketExit)), success(*bowlSprite), nextTool())},
         {gelatineParticle, flow.stream()},
         {bowlGelatineSprite, flow.fill()},
     };
