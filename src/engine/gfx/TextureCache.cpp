@@ -12,7 +12,8 @@
 namespace engine {
 namespace {
 
-constexpr float kPixelsWorthAThread = 300 * 300;
+/// Smaller pictures are decoded in the frame that first draws them, and several of this size would hold it up.
+constexpr float kPixelsWorthAThread = 230 * 230;
 
 std::optional<Size> measureFile(const std::filesystem::path& path) {
     std::string header(32, '\0');
