@@ -42,9 +42,9 @@ SugarCoating::SugarCoating(ToolStep& step)
         Gummy& gummy = gummies.at(i);
         gummy.number = static_cast<int>(i) + 1;
         gummy.startPoint = step.byOffset(row.startPoints.at(i));
-        gummy.sprite = step.add<Sprite>({.at = gummy.startPoint, .scale = step.designScaleMin * 0.5f},
-                                        numbered("gummy_candy%d_%d.png", shape, game.Selected_LollyPop_color));
-        gummy.coatSprite = addOverlay(*gummy.sprite, numbered("gummy_candy_sugar%d.png", shape), {.opacity = 0});
+        gummy.gummySprite = step.add<Sprite>({.at = gummy.startPoint, .scale = step.designScaleMin * 0.5f},
+                                             numbered("gummy_candy%d_%d.png", shape, game.Selected_LollyPop_color));
+        gummy.coatSprite = addOverlay(*gummy.gummySprite, numbered("gummy_candy_sugar%d.png", shape), {.opacity = 0});
         gummy.plateTarget = step.addDropTarget(step.byOffset(row.targetPoints.at(i)), {200, 220}, 0.8f);
         gummy.plateTarget->visible = false;
     }
@@ -71,9 +71,10 @@ Point SugarCoating::rowHint() const {
 
 bool SugarCoating::canBeTakenAt(const Gummy& gummy, Point at) const {
     const bool itsTurn = progress == Stage::Choosing || &gummy == currentGummy;
-    if (!itsTurn || gummy.placed || gummy.sprite->isRunningActions())
+    if (!itsTurn || gummy.placed || gummy.gummySprite->isRunningActions())
         return false;
-    return (&gummy == &hintedGummy() ? step.hintHand->upToFingertip(*gummy.sprite) : gummy.sprite->box()).contains(at);
+    return (&gummy == &hintedGummy() ? step.hintHand->upToFingertip(*gummy.gummySprite) : gummy.gummySprite->box())
+        .contains(at);
 }
 
 std::optional<Point> SugarCoating::targetHint() const {
@@ -92,7 +93,7 @@ void SugarCoating::touch(Point at) {
     if (taken == gummies.rend())
         return;
     currentGummy = &*taken;
-    currentGummy->sprite->setZ(kHeldZ);
+    currentGummy->gummySprite->setZ(kHeldZ);
     step.ToolTapCommon(targetHint());
 }
 
@@ -105,7 +106,7 @@ void SugarCoating::drag(Point at) {
 }
 
 void SugarCoating::carryToDish(Point at) {
-    Sprite& gummy = *currentGummy->sprite;
+    Sprite& gummy = *currentGummy->gummySprite;
     gummy.position = at;
     if (!gummy.box().meets(dropTarget->box()))
         return;
@@ -118,7 +119,7 @@ void SugarCoating::carryToDish(Point at) {
 void SugarCoating::rub(Point at) {
     if (!rubArea->boxHolds(at))
         return;
-    Sprite& gummy = *currentGummy->sprite;
+    Sprite& gummy = *currentGummy->gummySprite;
     gummy.position = at;
     gummy.rotation += kDegreesPerMove;
     // A wait that is still running holds back the next sound, and the next layer of sugar.
@@ -142,7 +143,7 @@ void SugarCoating::rub(Point at) {
 }
 
 void SugarCoating::carryBack(Point at) {
-    Sprite& gummy = *currentGummy->sprite;
+    Sprite& gummy = *currentGummy->gummySprite;
     gummy.position = at;
     if (!gummy.box().meets(currentGummy->plateTarget->box()))
         return;
@@ -160,11 +161,11 @@ void SugarCoating::release() {
     const Gummy* gummy = currentGummy;
     switch (progress) {
     case Stage::Choosing:
-        gummy->sprite->run(sequence(moveTo(0.5, gummy->startPoint),
-                                    call([gummy] { gummy->sprite->setZ(gummy->number); }), step.offerTool()));
+        gummy->gummySprite->run(sequence(moveTo(0.5, gummy->startPoint),
+                                         call([gummy] { gummy->gummySprite->setZ(gummy->number); }), step.offerTool()));
         break;
     case Stage::Rubbing: step.run(sequence(wait(0.3), step.offerTool())); break;
-    case Stage::Sugared: gummy->sprite->run(sequence(moveTo(0.5, dishPoint()), step.offerTool())); break;
+    case Stage::Sugared: gummy->gummySprite->run(sequence(moveTo(0.5, dishPoint()), step.offerTool())); break;
     }
 }
 

@@ -22,7 +22,7 @@ private:
 
     struct Gummy {
         int number = 0;
-        Sprite* sprite = nullptr;
+        Sprite* gummySprite = nullptr;
         Sprite* coatSprite = nullptr;
         Sprite* plateTarget = nullptr;
         Point startPoint;

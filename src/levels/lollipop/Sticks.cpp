@@ -25,13 +25,13 @@ Sticks::Sticks(ToolStep& step, Sprite& mould, Node& probe, Point targetHint)
 
 void Sticks::enter() {
     for (const LooseStick& stick : looseSticks)
-        stick.sprite->run(sequence(wait(0.5), moveTo(0.5, stick.rest + step.byMin({10, 0})), moveTo(0.1, stick.rest),
-                                   step.offerTool()));
+        stick.stickSprite->run(sequence(wait(0.5), moveTo(0.5, stick.rest + step.byMin({10, 0})),
+                                        moveTo(0.1, stick.rest), step.offerTool()));
 }
 
 void Sticks::hint() {
     for (const LooseStick& stick : looseSticks)
-        stick.sprite->tag = stick.inserted ? kUsed : kReady;
+        stick.stickSprite->tag = stick.inserted ? kUsed : kReady;
     const auto next = std::ranges::find(looseSticks, false, &LooseStick::inserted);
     if (next != looseSticks.end())
         step.hintHand->ArrowMove({next->rest + step.byMin({0, 60})});
@@ -39,18 +39,18 @@ void Sticks::hint() {
 
 void Sticks::touch(Point at) {
     const auto taken = std::ranges::find_if(looseSticks, [at](const LooseStick& stick) {
-        return stick.sprite->tag == kReady && stick.sprite->boxHolds(at);
+        return stick.stickSprite->tag == kReady && stick.stickSprite->boxHolds(at);
     });
     if (taken == looseSticks.end())
         return;
     selectedStick = &*taken;
-    selectedStick->sprite->stopActions();
-    stickHome = selectedStick->sprite->position;
+    selectedStick->stickSprite->stopActions();
+    stickHome = selectedStick->stickSprite->position;
     step.ToolTapCommon(targetHint);
 }
 
 void Sticks::drag(Point at) {
-    selectedStick->sprite->position = probe.position = at;
+    selectedStick->stickSprite->position = probe.position = at;
     if (probe.box().meets(mould.box()))
         insert();
 }
@@ -61,10 +61,10 @@ void Sticks::insert() {
     const Point groove = step.closeTo(kDesignCentre.x, step.byOffset(kDropPoints.at(slot)));
     const Scale full = step.designScaleMin;
     selectedStick->inserted = true;
-    selectedStick->sprite->tag = kUsed;
+    selectedStick->stickSprite->tag = kUsed;
     step.takeOver();
     start({
-        {selectedStick->sprite, sequence(together(moveTo(0.7, groove), rotateBy(0.7, 180)), hide())},
+        {selectedStick->stickSprite, sequence(together(moveTo(0.7, groove), rotateBy(0.7, 180)), hide())},
         {mouldSticks.at(slot),
          sequence(DelaySound(kWhoosh), wait(0.7), show(), wait(0.45), isLast ? step.nextTool() : step.offerTool())},
         {&mould, sequence(wait(0.7), scaleTo(0.15, full * Scale{1, 0.98f}), scaleTo(0.15, full * Scale{0.9f, 1}),
@@ -73,7 +73,7 @@ void Sticks::insert() {
 }
 
 void Sticks::release() {
-    selectedStick->sprite->run(sequence(moveTo(0.3, stickHome), step.offerTool()));
+    selectedStick->stickSprite->run(sequence(moveTo(0.3, stickHome), step.offerTool()));
 }
 
 } // namespace larder

@@ -20,7 +20,7 @@ public:
 
 private:
     struct LooseStick {
-        Sprite* sprite = nullptr;
+        Sprite* stickSprite = nullptr;
         Point rest;
         bool inserted = false;
     };
