@@ -410,9 +410,12 @@ TEST_P(Cooking, SixSpoonfulsFillTheChocolateMouldInOrder) {
     std::size_t filled = 0;
     for (const Cavity& cavity : cavities) {
         poke(rest);
-        expectTimeline(Beats{sound(0, "button.mp3"), arrives(0.5, kSpoon, rest - layout->byHeight({10, 5})),
-                             opaque(0.5, spoonful), arrives(1, kSpoon, rest)} +
-                       offered(1, over(254, {211, 903})));
+        // The input stays on, so that the dipping spoon can be taken up at once.
+        EXPECT_TRUE(takesInput());
+        expectTimeline(Beats{sound(0, "button.mp3"), vanishes(0, kHand),
+                             arrives(0.5, kSpoon, rest - layout->byHeight({10, 5})), opaque(0.5, spoonful),
+                             arrives(1, kSpoon, rest), handAt(1, over(254, {211, 903}))});
+        harness->wait(0.3);
 
         take(kSpoon, "button.mp3", overMould(cavity.hint));
         expectAt("web_close.png", overMould(cavity.target));
@@ -947,6 +950,164 @@ TEST_P(Mishaps, APourThatStartsAsTheStepFadesOutIsNotHeardForGood) {
     harness->wait(0.5);
     EXPECT_FALSE(audio().isAnyEffectLooping());
 }
+
+// ---- Spooning, as a child does it: straight from the bowl to the mould
+
+struct Ladling {
+    const char* step;
+    float anchorRow;
+    const char* spoon;
+    const char* spoonful;
+    const char* dipSound;
+    const char* pickUpSound;
+    const char* mould;
+    const char* fill;
+    std::size_t cavities;
+};
+
+class Spooning : public StepTest, public testing::WithParamInterface<std::tuple<Size, Ladling>> {
+protected:
+    static constexpr const char* kPour = "pour ice to cup.mp3";
+
+    void SetUp() override {
+        launch(std::get<Size>(GetParam()));
+        game.Selected_LollyPop_color = 3;
+        game.Selected_CandyShape = game.Selected_LollyPop_Shape = 1;
+    }
+
+    const Ladling& ladling() const { return std::get<Ladling>(GetParam()); }
+
+    void beginFilling() {
+        begin(ladling().step, ladling().anchorRow);
+        awaitOffer();
+        harness->events.clear();
+    }
+
+    /// The finger moves evenly, a step a frame, for so long.
+    void slide(Point from, Point to, double seconds) {
+        const int frames = std::max(1, static_cast<int>(std::lround(seconds / Harness::kFrame)));
+        for (int frame = 1; frame <= frames; ++frame)
+            harness->move(from + (to - from) * (static_cast<float>(frame) / static_cast<float>(frames)));
+    }
+
+    void drag(double seconds) {
+        const Point spoon = player->where(ladling().spoon);
+        harness->down(spoon);
+        slide(spoon, player->where(ladling().mould), seconds);
+        harness->up();
+    }
+
+    std::size_t pours() const { return player->times("sound", kPour).size(); }
+    std::size_t filled() const { return player->all(ladling().fill).size(); }
+
+    /// Until the spoon is on offer again, or the mould is full.
+    void awaitNextOffer() {
+        ASSERT_TRUE(player->waitUntil([&] { return filled() == ladling().cavities || player->sees(kHand); }));
+        harness->wait(0.35);
+    }
+};
+
+TEST_P(Spooning, EveryDragThatEndsOverTheMouldFillsTheNextCavity) {
+    const std::vector<std::pair<const char*, std::function<void()>>> gestures{
+        {"a quick drag, let go before the dip is over", [&] { drag(0.2); }},
+        {"a slow drag", [&] { drag(3); }},
+        {"a tap and at once a drag",
+         [&] {
+             player->tap(player->where(ladling().spoon));
+             drag(0.5);
+         }},
+        {"a drag that waits on the spoon first",
+         [&] {
+             const Point spoon = player->where(ladling().spoon);
+             harness->down(spoon);
+             harness->wait(1.5);
+             slide(spoon, player->where(ladling().mould), 0.5);
+             harness->up();
+         }},
+        {"a tap, and a drag once the hand is back",
+         [&] {
+             player->tap(player->where(ladling().spoon));
+             ASSERT_TRUE(player->waitToSee(kHand));
+             harness->wait(0.35);
+             drag(1);
+         }},
+        {"a drag at an easy pace", [&] { drag(1); }},
+    };
+    beginFilling();
+    std::size_t poured = 0;
+    for (const auto& [name, gesture] : gestures) {
+        SCOPED_TRACE(name);
+        if (filled() == ladling().cavities) {
+            beginFilling();
+            poured = 0;
+        }
+        gesture();
+        ASSERT_TRUE(player->waitUntil([&] { return pours() == poured + 1; }, 2)) << "refused";
+        ++poured;
+        ASSERT_NO_FATAL_FAILURE(awaitNextOffer());
+        EXPECT_EQ(filled(), poured);
+        EXPECT_EQ(pours(), poured);
+    }
+}
+
+TEST_P(Spooning, WhatNeverReachesTheMouldFillsNothingAndTheDipIsKept) {
+    beginFilling();
+    const Point spoon = player->where(ladling().spoon);
+    const Point mould = player->where(ladling().mould);
+    const Point towardsMould = (mould - spoon) * (1 / (mould - spoon).length());
+
+    // A nudge is a tap: it dips the spoon.
+    harness->down(spoon);
+    harness->move(spoon + towardsMould * art(8));
+    harness->up();
+    ASSERT_TRUE(player->waitToSee(kHand));
+    EXPECT_TRUE(player->heard(ladling().dipSound));
+    EXPECT_TRUE(player->find(ladling().spoonful).has_value());
+
+    // Carried off the other way and let go, it flies home and is offered there again.
+    const auto carryOff = [&] {
+        harness->events.clear();
+        harness->down(spoon);
+        slide(spoon, spoon - towardsMould * art(150), 0.3);
+        harness->up();
+        ASSERT_TRUE(player->waitToSee(kHand));
+        harness->wait(0.35);
+        EXPECT_NEAR((player->where(ladling().spoon) - spoon).length(), 0, 0.1f);
+        EXPECT_EQ(pours(), 0);
+    };
+    ASSERT_NO_FATAL_FAILURE(carryOff());
+
+    // Then it pours without another dip.
+    harness->events.clear();
+    drag(0.5);
+    ASSERT_TRUE(player->waitUntil([&] { return pours() == 1; }, 2));
+    const std::string_view dipSound = ladling().dipSound;
+    EXPECT_EQ(player->times("sound", dipSound).size(), dipSound == ladling().pickUpSound ? 1 : 0);
+    ASSERT_NO_FATAL_FAILURE(awaitNextOffer());
+    EXPECT_EQ(filled(), 1);
+
+    // The empty one dips on its way, and keeps what it dipped.
+    ASSERT_NO_FATAL_FAILURE(carryOff());
+    EXPECT_TRUE(player->heard(ladling().dipSound));
+    EXPECT_TRUE(player->find(ladling().spoonful).has_value());
+}
+
+std::string nameOf(const testing::TestParamInfo<Spooning::ParamType>& test) {
+    const auto& [surface, ladling] = test.param;
+    return ladling.step + numbered("_at%d", static_cast<int>(surface.width));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, Spooning,
+    testing::Combine(testing::Values(kTablet, kPhone, kLandscapeTablet, kMonitor),
+                     testing::Values(Ladling{"Chocolate_Candy3", 714, kSpoon, "Ch_screen3_spoon.png", "button.mp3",
+                                             "button.mp3", "Ch_screen3_mold.png", "Ch_screen3_chocolate.png", 6},
+                                     Ladling{"Gummy_Candy3_1", 400, kLadle, "lolly_spoon_color3.png", "add butter.mp3",
+                                             "tool_pick_up.mp3", "gummy_mold1.png", "gummy_mold1_color3.png", 3},
+                                     Ladling{"LollyPop_Level_4", 400, kLadle, "lolly_spoon_color3.png",
+                                             "add butter.mp3", "tool_pick_up.mp3", "lolly2_mold1.png",
+                                             "lolly2_shape1_3.png", 3})),
+    nameOf);
 
 INSTANTIATE_TEST_SUITE_P(Screens, Cooking, Cooking::shapes(), Cooking::nameOf);
 INSTANTIATE_TEST_SUITE_P(Screens, Syrup, Cooking::shapes(), Cooking::nameOf);

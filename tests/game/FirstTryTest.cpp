@@ -10,7 +10,6 @@ namespace {
 
 constexpr int kNudges = 40;
 constexpr int kTapsOnACandy = 400;
-constexpr Size kMonitor{1920, 1080};
 /// As fractions of the hand's picture.
 constexpr Point kFingertip{0.44f, 0.97f};
 
@@ -52,6 +51,8 @@ struct Move {
         Carry,
         /// The same, back to where the tool stood when the step began.
         PutBack,
+        /// From the empty spoon straight into `into`: it dips on the way, and pours.
+        Scoop,
         SwipeRight,
         SwipeLeft,
         /// Into `into`, and round and round.
@@ -108,13 +109,21 @@ Moves mixSyrup(const Moves& afterTheSugar) {
            Moves{{Kind::Choose, {"lolly1_color_bottle2"}, kChime}, carry({"lolly1_color_bottle2"}, bowl)};
 }
 
+constexpr const char* kPour = "pour ice to cup.mp3";
+constexpr Thing kLadle{"lolly_spoon.png"};
+constexpr Thing kSpoon{"Ch_screen2_spoon"};
+
 Moves ladle(const char* mould) {
-    const Thing tool{"lolly_spoon.png"};
-    return {{Kind::Tap, tool, "add butter.mp3"}, carry(tool, {mould}, kRestsClose)};
+    return {{Kind::Tap, kLadle, "add butter.mp3"}, carry(kLadle, {mould}, kRestsClose)};
 }
 
 Moves spoonInto(Thing place) {
-    return {{Kind::Tap, {"Ch_screen2_spoon"}, kClick}, carry({"Ch_screen2_spoon"}, place)};
+    return {{Kind::Tap, kSpoon, kClick}, carry(kSpoon, place)};
+}
+
+/// As often as the mould has cavities.
+Moves scoops(Thing spoon, Thing mould, std::size_t count) {
+    return Moves(count, {Kind::Scoop, spoon, kPour, mould});
 }
 
 struct Script {
@@ -150,6 +159,7 @@ std::vector<Script> scripts() {
         {"Chocolate_Candy2", melt(knob, bowl.name)},
         {"Chocolate_Candy3", intoTheMould},
         {"Chocolate_Candy3", intoEachCavity},
+        {"Chocolate_Candy3", scoops(kSpoon, {"Ch_screen3_mold"}, 6)},
         {"Chocolate_Candy4", freeze("Ch_screen4_bake")},
         {"Chocolate_Candy5", Moves{{Kind::Tap, {"Ch_screen5_chocolate_thumb2"}, kClick},
                                    carry({"Ch_screen5_chocolate_plate"}, {"Ch_screen5_bowl"})} +
@@ -160,6 +170,7 @@ std::vector<Script> scripts() {
         {"Gummy_Candy2", melt(knob, "lolly1_bowl.png")},
         {"Gummy_Candy3", {{Kind::Choose, {"gummy_mold2"}, kChime}}},
         {"Gummy_Candy3_1", gummyLadle + gummyLadle + gummyLadle, 5},
+        {"Gummy_Candy3_1", scoops(kLadle, {"gummy_mold%d.png"}, 3), 5},
         {"Gummy_Candy4", freeze("gummy_mold"), 5},
         {"Gummy_Candy5", coat(1) + coat(0) + coat(2), 5},
         {"Gummy_Candy6", decorate("candy_thumb2.", "gummy_candy%d_"), 5},
@@ -167,6 +178,7 @@ std::vector<Script> scripts() {
         {"LollyPop_Level_2", melt(knob, "lolly1_bowl.png")},
         {"LollyPop_Level_3", {{Kind::Choose, {"lolly2_mold2"}, kChime}}},
         {"LollyPop_Level_4", lollipopLadle + lollipopLadle + lollipopLadle + Moves{stick, stick, stick}, 5},
+        {"LollyPop_Level_4", scoops(kLadle, {"lolly2_mold"}, 3) + Moves{stick, stick, stick}, 5},
         {"LollyPop_Level_5", freeze("lolly3_shape"), 5},
         {"LollyPop_Level_6", decorate("sprinkle_thumb2.", "lolly4_shape"), 5},
     };
@@ -215,18 +227,31 @@ private:
         }
 
         const Point onTool = move.kind == Kind::Decorate ? tool.middle() : nextPlaceOn(tool, grips);
-        const Point grip = aim ? onTool : pointedAt.value_or(onTool);
+        Point grip = aim ? onTool : pointedAt.value_or(onTool);
         harness->events.clear();
         harness->down(grip);
+        if (move.kind == Kind::Scoop && !aim) {
+            // The hand shows the way once the spoon is on the move, unless it is over the mould already.
+            const Point way = into.middle() - grip;
+            const Point setOff = grip + way * (art(30) / way.length());
+            player->slide(grip, setOff);
+            grip = setOff;
+        }
         Point goal = grip;
         if (move.kind == Kind::SwipeRight || move.kind == Kind::SwipeLeft)
             goal.x += art(move.kind == Kind::SwipeRight ? 200 : -200);
-        else if (move.into.name)
-            goal = aim ? into.place(*aim) : move.isCarried() ? watchHand() : into.middle();
+        else if (move.into.name && aim)
+            goal = into.place(*aim);
+        else if (move.isCarried() || (move.kind == Kind::Scoop && fingertip()))
+            goal = watchHand();
+        else if (move.into.name && move.kind != Kind::Scoop)
+            goal = into.middle();
         const bool taken = isTakenOnTheWay(grip, goal);
         for (int degrees = 0; move.kind == Kind::Stir && degrees < 20'000 && !player->heard(kChime); degrees += 6)
             harness->move(into.middle() + direction(degrees) * art(50));
         harness->up();
+        if (move.kind == Kind::Scoop)
+            player->waitUntil([&] { return player->heard(move.sound); }, 2);
         ASSERT_TRUE(move.isCarried() ? taken : player->heard(move.sound)) << "refused: " << grip << " to " << goal;
         if (player->sees("BT_video_ad.png")) {
             watchVideo();

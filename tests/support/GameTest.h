@@ -10,6 +10,7 @@ namespace larder {
 constexpr Size kTablet{768, 1024};
 constexpr Size kPhone{1080, 2340};
 constexpr Size kLandscapeTablet{1024, 768};
+constexpr Size kMonitor{1920, 1080};
 
 /// How far a time may be off.
 constexpr double kTwoFrames = 2 * Harness::kFrame + 1e-4;

@@ -22,10 +22,11 @@ public:
     /// The finger is gone without having been lifted.
     virtual void cancel(int /*finger*/) {}
 
-protected:
-    bool isSwitchedOn() const;
     /// How far a finger may wander before a tap becomes a drag, in points of the surface.
     static float slop();
+
+protected:
+    bool isSwitchedOn() const;
 };
 
 } // namespace engine

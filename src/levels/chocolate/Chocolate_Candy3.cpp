@@ -53,12 +53,9 @@ void Chocolate_Candy3::addTools() {
     // Wide enough to take a spoon that is aimed at the mould's middle, whichever cavity is next.
     Sprite* dropTarget = addDropTarget(overMould(kCavities.front().target), {320, 110});
 
-    const Timeline dip{
-        {spoonSprite, sequence(moveTo(0.5, rest - byHeight({10, 5})), moveTo(0.5, rest), offerTool())},
-        {spoonfulSprite, sequence(wait(0.5), fadeTo(0, kOpaque))},
-    };
+    const Timeline dip{{spoonfulSprite, sequence(wait(0.5), fadeTo(0, kOpaque))}};
     const Action leave = sequence(wait(0.5), moveTo(0.5, byOffset({1022, 821})), nextTool());
-    Spoon::Scoops scoops{.dipSound = kClick, .dipLocksInput = true};
+    Spoon::Scoops scoops{.dipSound = kClick, .dunk = byHeight({10, 5})};
     for (std::size_t n = 0; n < kCavities.size(); ++n) {
         const Cavity& cavity = kCavities.at(n);
         const bool isLast = n + 1 == kCavities.size();

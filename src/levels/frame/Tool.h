@@ -40,6 +40,8 @@ public:
     virtual void touch(Point /*at*/) {}
     /// Only while it is held.
     virtual void drag(Point /*at*/) {}
+    /// The finger that last came down has moved, without having taken anything up.
+    virtual void slide(Point /*at*/) {}
     /// Let go before it was done. The input is off until the next HandIndication.
     virtual void release() {}
 

@@ -75,6 +75,8 @@ void ToolStep::onTouchesMoved(const Touch& touch) {
         logTouch(line.label, line.space->toLocal(touch.at));
     if (holdsTool(touch))
         currentTool()->drag(touch.at);
+    else if (!dragging && touch.press == grip.press && currentTool())
+        currentTool()->slide(touch.at);
 }
 
 void ToolStep::onTouchesEnded(const Touch& touch) {

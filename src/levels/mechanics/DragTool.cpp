@@ -45,7 +45,7 @@ void DragTool::release() {
     if (!recipe.restPicture.empty())
         wayHome.push_back(showPicture(recipe.restPicture));
     wayHome.push_back(step.offerTool());
-    recipe.sprite->run(sequence(wayHome));
+    homing = recipe.sprite->run(sequence(wayHome));
 }
 
 } // namespace larder

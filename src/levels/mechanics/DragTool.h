@@ -47,6 +47,8 @@ protected:
     virtual void drop() { start(recipe.drop); }
 
     Recipe recipe;
+    /// Its flight home after a release.
+    Stopper homing;
 };
 
 } // namespace larder

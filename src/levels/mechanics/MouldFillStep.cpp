@@ -32,12 +32,11 @@ void MouldFillStep::addMouldAndSpoon(const Recipe& recipe) {
         spoonSprite->run(moveTo(0.5, byOffset({1432, 786})));
         ToolEntry();
     });
-    Spoon::Scoops scoops{.dipSound = {"add butter.mp3"}};
+    Spoon::Scoops scoops{.dipSound = {"add butter.mp3"}, .dunk = byMin({10, 10})};
     for (std::size_t n = 0; n < kSyrupLeft.size(); ++n) {
         auto* cavityFill = mouldSprite->add<Sprite>({.at = recipe.cavityPoints.at(n), .scale = 0, .z = 1}, recipe.fill);
         const Timeline dip{
             {spoonSprite, sequence(rotateTo(0.5, 10), rotateTo(0.5, kSpoonAngle))},
-            {spoonSprite, sequence(moveTo(0.5, rest - byMin({10, 10})), moveTo(0.5, rest), offerTool())},
             {spoonfulSprite, sequence(wait(0.5), fadeTo(0, kOpaque))},
             {mixSprite, sequence(wait(0.5), scaleTo(0.5, kSyrupLeft.at(n)))},
         };

@@ -4,11 +4,13 @@
 
 namespace larder {
 
-/// Filling a mould's cavities one by one: a tap dips the empty spoon, and the full one is carried over like any tool.
+/// Filling a mould's cavities one by one. The empty spoon dips into the bowl as it is touched: a tap lets it dip where
+/// it rests, and a finger that moves on carries it off dipping. The full one is carried over like any tool; brought to
+/// the mould before its dip is over, it pours once the dip is.
 class Spoon : public DragTool {
 public:
     struct Scoop {
-        /// Must end in the step's offerTool.
+        /// What the dip shows besides the spoon's own trip into the bowl. Over within the dip.
         Timeline dip;
         Point targetHint;
         /// Must end in offerTool, or for the last scoop in nextTool.
@@ -17,7 +19,8 @@ public:
 
     struct Scoops {
         Sound dipSound;
-        bool dipLocksInput = false;
+        /// How far the spoon goes down into the bowl from where it rests.
+        Point dunk;
         std::vector<Scoop> each;
     };
 
@@ -26,14 +29,26 @@ public:
         : DragTool(step, std::move(recipe)), scoops(std::move(scoops)) {}
 
     void touch(Point at) override;
+    void slide(Point at) override;
 
 private:
     void dip();
+    void dipped();
+    /// Into the finger, in the middle of a dip.
+    void takeUp();
     void drop() override;
+    void pour();
 
     Scoops scoops;
     std::size_t scoopIndex = 0;
     bool full = false;
+    bool dipping = false;
+    /// Since the dip began.
+    bool takenUp = false;
+    bool pourWhenDipped = false;
+    Stopper trip;
+    /// Where the finger that dipped it came down, while it may still carry it off.
+    std::optional<Point> pressedAt;
 };
 
 } // namespace larder
