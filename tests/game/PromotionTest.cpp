@@ -658,6 +658,16 @@ TEST_F(BadServiceTest, ABrokenPictureShowsNothingAndLeavesTheGamePlayable) {
         manyScans += "\xff\xda";
         manyTexts.insert(afterHeader, emptyText);
     }
+    // Sound on the outside, but the decoder rejects them: a header whose checksum fails, an empty block of pixels (with
+    // its right checksum), and a JPEG that ends before its pixels.
+    std::string badSum = good;
+    badSum[afterHeader - 1] ^= 1;
+    const std::string noPixels = good.substr(0, good.find("IDAT") - 4) +
+                                 std::string("\0\0\0\0IDAT\x35\xaf\x06\x1e", 12) + good.substr(good.size() - 12);
+    const std::filesystem::path jpegFile = data.path() / "picture.jpg";
+    Image{60, 80, std::vector(std::size_t{60} * 80, kWhite)}.saveJpeg(jpegFile);
+    const std::string jpeg = readFile(jpegFile).value_or("");
+    const std::string jpegWithoutScan = jpeg.substr(0, jpeg.find("\xff\xda"));
     const std::map<std::string, WebService::Answer> answers{
         {"/error-status", {.body = good, .status = 404}},
         {"/no-picture", {"<html>"}},
@@ -667,6 +677,9 @@ TEST_F(BadServiceTest, ABrokenPictureShowsNothingAndLeavesTheGamePlayable) {
         {"/many-scans", {manyScans}},
         {"/many-texts", {manyTexts}},
         {"/to-local-file", {.status = 302, .location = "file://" + localFile.string()}},
+        {"/bad-checksum", {badSum}},
+        {"/no-pixels", {noPixels}},
+        {"/jpeg-cut-before-its-scan", {jpegWithoutScan}},
     };
     for (const auto& [path, answer] : answers) {
         SCOPED_TRACE(path);

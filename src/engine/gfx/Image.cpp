@@ -20,9 +20,20 @@ constexpr std::string_view kJpegSignature = "\xff\xd8";
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
-/// SDL_image loads its codecs on first use, which two threads must not do at once.
+/// SDL keeps a thread's last error in memory that it frees only for the threads it started itself.
+struct ErrorRelease {
+    ErrorRelease() = default;
+    ErrorRelease(const ErrorRelease&) = delete;
+    ErrorRelease& operator=(const ErrorRelease&) = delete;
+    ~ErrorRelease() { SDL_TLSCleanup(); }
+};
+
+/// Before each use of SDL_image, on any thread.
 void loadCodecs() {
+    // They are loaded on first use, which two threads must not do at once.
     [[maybe_unused]] static const int once = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    // Pictures are decoded and saved on worker threads too, and a rejected one leaves an error behind.
+    thread_local const ErrorRelease atThreadEnd;
 }
 
 Surface surfaceOver(Image& image) {
