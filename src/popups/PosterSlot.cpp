@@ -15,7 +15,13 @@ constexpr const char* kLinkKey = "webPosterGameLink%d";
 } // namespace
 
 PosterSlot PosterSlot::current() {
-    return {settings().getInt(kPosterSlotKey)};
+    PosterSlot slot{settings().getInt(kPosterSlotKey)};
+    // From a damaged or edited settings file: out of range, the turn would never come round to a poster again.
+    if (!slot.exists()) {
+        slot.number = 1;
+        settings().setInt(kPosterSlotKey, slot.number);
+    }
+    return slot;
 }
 
 PosterSlot PosterSlot::lastClosed() {

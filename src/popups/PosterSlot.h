@@ -9,7 +9,7 @@ namespace larder {
 struct PosterSlot {
     int number = 0;
 
-    /// The one whose turn it is.
+    /// The one whose turn it is. A turn out of range goes back to the first.
     static PosterSlot current();
     static PosterSlot lastClosed();
     /// Has every picture downloaded again.

@@ -91,7 +91,7 @@ void RingAlert::onBannerListResponse(HttpResponse response) {
 }
 
 void RingAlert::loadDataWithRapidJson(const web::List& list) {
-    if (list.empty() || !slot.exists()) {
+    if (list.empty()) {
         end();
         return;
     }

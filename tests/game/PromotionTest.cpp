@@ -303,13 +303,16 @@ TEST_F(PromotionTest, AnUnreadableCachedPosterIsForgottenAndDownloadedAgain) {
     EXPECT_THAT(linksOpenedAt(player->where(kMoreGamesButton)), ElementsAre(kDeveloperPage));
 }
 
-TEST_F(PromotionTest, ASlotOutOfRangeShowsNoPoster) {
+TEST_F(PromotionTest, ATurnOutOfRangeGoesBackToTheFirstSlot) {
     launch();
-    for (const int slot : {0, 7}) {
+    for (const int slot : {0, 6, -40}) {
+        SCOPED_TRACE(slot);
         settings().setInt("getPosterTurnIndex", slot);
         launchAndSettle();
-        EXPECT_THAT(service.takeRequests("/poster"), IsEmpty()) << slot;
-        EXPECT_EQ(game.AlertIndex, kNoPopup);
+        EXPECT_EQ(colourAt({384, 512}), posterColour(1));
+        EXPECT_THAT(linksOpenedAt({384, 512}), ElementsAre("https://store.example/poster1"));
+        closePopup();
+        EXPECT_EQ(settings().getInt("getPosterTurnIndex"), 2);
     }
 }
 
