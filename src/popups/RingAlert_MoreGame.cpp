@@ -37,7 +37,8 @@ web::ListSource listSource() {
             .file = RingAlert_MoreGame::kListFile,
             .logsPath = true,
             .array = "moregame",
-            .members = {"icon", "ituneslink", "appname"}};
+            .members = {"icon", "ituneslink", "appname"},
+            .name = "appname"};
 }
 
 } // namespace

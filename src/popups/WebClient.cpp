@@ -11,7 +11,7 @@
 namespace larder::web {
 namespace {
 
-/// Far more than any honest name or address needs.
+/// Far more than any honest address needs.
 constexpr std::size_t kLongestText = 2048;
 
 const rapidjson::Value* memberOf(const rapidjson::Value& object, const char* name) {
@@ -25,7 +25,7 @@ std::optional<Entry> readEntry(const rapidjson::Value& element, const ListSource
     Entry entry;
     for (const char* member : source.members) {
         const rapidjson::Value* text = memberOf(element, member);
-        if (!text || !text->IsString() || text->GetStringLength() > kLongestText)
+        if (!text || !text->IsString() || (member != source.name && text->GetStringLength() > kLongestText))
             return std::nullopt;
         entry[member] = text->GetString();
     }

@@ -18,6 +18,8 @@ struct ListSource {
     bool logsPath = false;
     std::string array;
     std::vector<const char*> members;
+    /// The member, if any, that is a name to show. A label cuts it short, so no length makes it unfit.
+    std::string name;
 };
 
 /// The texts of one element, by the names of their members.

@@ -87,13 +87,17 @@ protected:
         service.answer(kPosterList, {joined("{}", 0, 7, slotArray)});
     }
 
-    void offerGames(int count, const std::string& name = "Game %d") {
+    std::string gamesList(int count, const std::string& name = "Game %d") {
         const auto entry = [&](int number) {
             return element({{"icon", service.url(numbered("/icon%d", number))},
                             {"ituneslink", numbered("https://store.example/game%d", number)},
                             {"appname", numbered(name, number)}});
         };
-        service.answer(kGamesList, {"{\"moregame\":" + joined("[]", 0, count - 1, entry) + "}"});
+        return "{\"moregame\":" + joined("[]", 0, count - 1, entry) + "}";
+    }
+
+    void offerGames(int count, const std::string& name = "Game %d") {
+        service.answer(kGamesList, {gamesList(count, name)});
     }
 
     void offerNoPoster() { service.answer(kPosterList, {.status = 404}); }
@@ -167,6 +171,17 @@ protected:
     }
 
     Colour colourAt(Point at) { return harness->shot().at(static_cast<int>(at.x), static_cast<int>(at.y)); }
+
+    /// Where the name of the list's game stands on each tile.
+    std::vector<Box> namesOnTiles() {
+        const std::vector<Shown> shown = harness->look();
+        std::vector<Box> names;
+        for (const Shown& tile : player->all(kTile))
+            for (const Shown& name : shown)
+                if (name.file.empty() && name.box.left == tile.box.left + 120 && tile.box.contains(name.box.centre()))
+                    names.push_back(name.box);
+        return names;
+    }
     Box poster() { return std::ranges::max(downloadedPictures(), {}, &Box::width); }
     bool isCached(int slot) { return settings().getBool(numbered("isWebPosterLoadedInCache%d", slot)); }
     std::filesystem::path posterFile(int slot) { return data.path() / numbered("webPoster%d.png", slot); }
@@ -412,11 +427,10 @@ TEST_F(PromotionTest, TheListShowsIconsAndNamesScrollsAndOpensTheTappedGame) {
     EXPECT_EQ(tiles[15].box.centre(), (Point{568, -18}));
     const Box fifth = tiles[5].box;
     EXPECT_EQ(colourAt({fifth.left + 59, fifth.centre().y}), iconColour(5));
-    const auto isItsName = [&](const Shown& shown) {
-        return shown.file.empty() && shown.box.left == fifth.left + 120 && fifth.contains(shown.box.centre()) &&
-               shown.box.right < fifth.right;
-    };
-    EXPECT_EQ(std::ranges::count_if(harness->look(), isItsName), 1);
+    const std::vector<Box> names = namesOnTiles();
+    ASSERT_EQ(names.size(), 16U);
+    EXPECT_TRUE(fifth.contains(names[5].centre()));
+    EXPECT_LT(names[5].right, fifth.right);
     EXPECT_THAT(linksOpenedAt(fifth.centre()), ElementsAre("https://store.example/game5"));
 
     harness->openedLinks.clear();
@@ -429,6 +443,24 @@ TEST_F(PromotionTest, TheListShowsIconsAndNamesScrollsAndOpensTheTappedGame) {
     player->tap(kCloseButton);
     EXPECT_NEAR(player->waitUntil([this] { return !player->sees("black_screen.png"); }).value_or(0), 0.6, kTwoFrames);
     EXPECT_TRUE(playWorks());
+}
+
+TEST_F(PromotionTest, ANameOfAnyLengthIsCutShortOnItsOwnTile) {
+    offerNoPoster();
+    const auto namesShown = [this](const std::string& list) {
+        service.answer(kGamesList, {list});
+        launchAndSettle();
+        finishLoading();
+        player->tap(kMoreGamesButton);
+        harness->wait(0.8);
+        return namesOnTiles();
+    };
+    const std::string name = "Game %d " + std::string(100, 'W');
+    const std::vector<Box> usual = namesShown(gamesList(16, name));
+    ASSERT_EQ(usual.size(), 16U);
+    std::string longer = gamesList(16, name);
+    longer.insert(longer.find("Game 5 ") + 7, std::string(3000, 'W'));
+    EXPECT_EQ(namesShown(longer), usual);
 }
 
 TEST_F(PromotionTest, TheListOpensFromEveryScreenWithoutDownloadingAgainAndHoldsItsInput) {
