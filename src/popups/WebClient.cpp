@@ -79,8 +79,11 @@ void writeFileFromRequest(HttpResponse response, const ListSource& source, std::
         logLine("Path= %s", path.c_str());
     worker().run(
         [body = std::move(response.body), path, source] {
-            writeFile(path, body);
-            return parse(readFile(path).value_or(""), source);
+            List list = parse(body, source);
+            // Whatever else came would take the place of a good list.
+            if (!list.empty())
+                writeFile(path, body);
+            return list;
         },
         std::move(handler));
 }

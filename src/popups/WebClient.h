@@ -35,7 +35,8 @@ struct Picture {
 
 void requestList(const ListSource& source, HttpClient::Handler handler);
 void logFailure(const HttpResponse& response);
-/// Writes the body to the list's file, reads that back and parses it.
+/// Parses the body, and keeps it in the list's file if it holds a list. Should the file not be written, the list is
+/// handed over all the same.
 void writeFileFromRequest(HttpResponse response, const ListSource& source, std::function<void(List)> handler);
 
 /// Fetches a picture, and keeps no more pixels than `shownSize`. If none comes, the handler is never called.

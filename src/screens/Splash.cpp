@@ -4,9 +4,7 @@
 #include "app/GameState.h"
 #include "app/ScreenManager.h"
 #include "app/Sound.h"
-#include "engine/io/Files.h"
 #include "engine/scene/Emitter.h"
-#include "popups/RingAlert_MoreGame.h"
 #include "screens/LoadingScreen.h"
 
 namespace larder {
@@ -17,11 +15,9 @@ constexpr Point kTitlePoint{389, 699};
 /// After a tap that opens a link, the background is busy for so long and blocks the next.
 constexpr double kLinkPause = 0.3;
 
+/// From what is held in memory: a list that came whole is shown even if it could not be kept on disk.
 bool isMoreGamesListComplete() {
-    constexpr std::uintmax_t kShortestList = 16;
-    std::error_code missing;
-    const std::uintmax_t bytes = std::filesystem::file_size(files().writable(RingAlert_MoreGame::kListFile), missing);
-    return !missing && bytes >= kShortestList && game.isLoadedAllImageFromServer == 1;
+    return game.isLoadedAllImageFromServer == 1;
 }
 
 } // namespace

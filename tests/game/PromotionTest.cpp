@@ -4,6 +4,8 @@
 #include "support/GameTest.h"
 #include "support/WebService.h"
 
+#include <zlib.h>
+
 namespace larder {
 namespace {
 
@@ -37,6 +39,23 @@ std::string png(Colour colour, int width = 60, int height = 80) {
     const Image image{width, height, std::vector(static_cast<std::size_t>(width) * height, colour)};
     image.savePng(folder.path() / "picture.png");
     return readFile(folder.path() / "picture.png").value_or("");
+}
+
+/// As a body packed with gzip.
+std::string gzipped(const std::string& bytes) {
+    z_stream stream{};
+    constexpr int kWithGzipFrame = MAX_WBITS + 16;
+    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, kWithGzipFrame, MAX_MEM_LEVEL, Z_DEFAULT_STRATEGY);
+    std::string packed(deflateBound(&stream, bytes.size()), '\0');
+    std::string unpacked = bytes;
+    stream.next_in = reinterpret_cast<Bytef*>(unpacked.data());
+    stream.avail_in = static_cast<uInt>(unpacked.size());
+    stream.next_out = reinterpret_cast<Bytef*>(packed.data());
+    stream.avail_out = static_cast<uInt>(packed.size());
+    deflate(&stream, Z_FINISH);
+    packed.resize(stream.total_out);
+    deflateEnd(&stream);
+    return packed;
 }
 
 using Members = std::map<std::string, std::string>;
@@ -568,6 +587,20 @@ TEST_F(PromotionTest, AnswersThatComeAfterPlayAreDropped) {
     EXPECT_FALSE(service.wasAskedFor("/poster1") || service.wasAskedFor("/icon0") || service.wasAskedFor("/new2"));
 }
 
+TEST_F(PromotionTest, ListsThatCannotBeKeptOnDiskAreShownAllTheSame) {
+    // Nothing can take these names, as when the disk is full.
+    for (const char* file : {"bannerFile.json", "moregame.json", "singlegame.json"})
+        std::filesystem::create_directory(data.path() / file);
+    launchAndSettle();
+    EXPECT_EQ(colourAt({384, 512}), posterColour(1));
+    closePopup();
+    finishLoading();
+    EXPECT_EQ(colourAt({120, 163}), kNewGameColour);
+    player->tap(kMoreGamesButton);
+    EXPECT_TRUE(player->waitToSee(kBoard, 1));
+    EXPECT_THAT(logged, Contains(testing::StartsWith("Could not write")));
+}
+
 TEST_F(PromotionTest, PicturesThatComeAfterPlayLeaveAStepAlone) {
     launchAndHold({"/poster1", "/icon3", "/new2"});
     finishLoading();
@@ -658,10 +691,20 @@ TEST_F(BadServiceTest, ABrokenListShowsNothingAndLeavesTheGamePlayable) {
     answerAllLists({good});
     launchAndSettle();
     ASSERT_TRUE(player->sees(kCloseButton) && player->sees(kBadge) && game.isLoadedAllImageFromServer == 1);
+    const auto keptLists = [this] {
+        std::vector<std::string> kept;
+        for (const char* file : {"bannerFile.json", "moregame.json", "singlegame.json"})
+            kept.push_back(readFile(data.path() / file).value_or(""));
+        return kept;
+    };
+    ASSERT_TRUE(keptLists() == std::vector(3, good));
 
     const std::map<std::string, WebService::Answer> answers{
         {"error status", {.body = good, .status = 500}},
         {"empty", {""}},
+        {"no content", {.status = 204}},
+        {"web page", {"<!DOCTYPE html><html><body>Not found</body></html>"}},
+        {"packed far past what a request may take", {.body = gzipped(std::string(16 << 20, ' ')), .encoding = "gzip"}},
         {"no object", {"[]"}},
         {"cut", {good.substr(0, good.size() - 1)}},
         {"no arrays", {R"({"banner1":{},"moregame":"x","singlegame":7})"}},
@@ -677,6 +720,7 @@ TEST_F(BadServiceTest, ABrokenListShowsNothingAndLeavesTheGamePlayable) {
         SCOPED_TRACE(fault);
         answerAllLists(answer);
         expectAPlainSplash();
+        EXPECT_TRUE(keptLists() == std::vector(3, good)) << "a broken list took the place of a good one";
     }
     EXPECT_EQ(std::ranges::count(logged, "onHttpRequestCompleted - Response code: 500"), 3);
 }

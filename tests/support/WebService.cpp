@@ -98,6 +98,8 @@ void WebService::serve(const std::string& path, httplib::Response& response) {
     response.status = answer.status;
     if (!answer.location.empty())
         response.set_header("Location", answer.location);
+    if (!answer.encoding.empty())
+        response.set_header("Content-Encoding", answer.encoding);
     const char* type = "application/octet-stream";
     const auto send = [body = answer.body](std::size_t /*offset*/, httplib::DataSink& sink) {
         return sink.write(body.data(), body.size());

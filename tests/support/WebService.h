@@ -26,6 +26,8 @@ public:
         int status = 200;
         /// Where a redirect leads.
         std::string location;
+        /// What the body says it is packed with, if anything.
+        std::string encoding;
         /// Whole is the body as it is. Cut announces more than it sends, and Endless repeats it for ever.
         enum class Length { Whole, Cut, Endless } length = Length::Whole;
     };
