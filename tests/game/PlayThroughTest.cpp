@@ -1,6 +1,7 @@
 #include "support/GameTest.h"
 
 #include "app/Stored.h"
+#include "support/Matchers.h"
 
 namespace larder {
 namespace {
@@ -60,6 +61,21 @@ INSTANTIATE_TEST_SUITE_P(EveryCandy, PlayThrough,
                              return std::get<0>(test.param).name +
                                     std::to_string(static_cast<int>(std::get<1>(test.param).width));
                          });
+
+TEST_F(GameTest, ADataFolderWithNoRoomForThePhotoStillShowsTheCandy) {
+    constexpr Colour kEarlierCandy = Colour::rgb(0x20c040);
+    const std::filesystem::path photo = data.path() / kPhotoFile;
+    Image{8, 8, std::vector(64, kEarlierCandy)}.saveJpeg(photo);
+    // The photo is written under a draft name first: here that leads to a full disk.
+    std::filesystem::create_symlink("/dev/full", photo.string() + ".part");
+    launch();
+    ASSERT_TRUE(player->makeCandy(kChocolateCandy)) << "stuck in " << harness->scene();
+
+    harness->wait(1);
+    EXPECT_TRUE(player->sees(kPhotoFile));
+    EXPECT_THAT(harness->shot().at(384, 512), testing::Not(LooksLike(kEarlierCandy)));
+    EXPECT_FALSE(std::filesystem::exists(photo)) << "nobody shares an earlier candy";
+}
 
 } // namespace
 } // namespace larder

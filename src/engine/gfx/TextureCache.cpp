@@ -1,6 +1,7 @@
 #include "engine/gfx/TextureCache.h"
 
 #include "engine/io/Files.h"
+#include "engine/io/Worker.h"
 
 #include <fstream>
 #include <mutex>
@@ -59,8 +60,27 @@ TexturePtr TextureCache::get(const std::string& file) {
 }
 
 TexturePtr TextureCache::loadSaved(const std::string& file) const {
+    if (const auto kept = unsaved.find(file); kept != unsaved.end())
+        return std::make_shared<Texture>(Image(*kept->second), file);
     std::optional<Image> image = Image::load(files.writable(file));
     return image ? std::make_shared<Texture>(std::move(*image), file) : nullptr;
+}
+
+void TextureCache::saveJpeg(const std::string& file, Image picture, Worker& worker) {
+    auto kept = std::make_shared<const Image>(std::move(picture));
+    unsaved[file] = kept;
+    worker.run(
+        [kept, path = files.writable(file)] {
+            if (kept->saveJpeg(path))
+                return true;
+            std::error_code ignored;
+            std::filesystem::remove(path, ignored);
+            return false;
+        },
+        [this, file, kept](bool saved) {
+            if (saved && unsaved[file] == kept)
+                unsaved.erase(file);
+        });
 }
 
 void TextureCache::dropUnused() {

@@ -2,7 +2,7 @@
 
 #include "app/Sound.h"
 #include "app/Stored.h"
-#include "engine/io/Files.h"
+#include "engine/gfx/TextureCache.h"
 #include "engine/io/Worker.h"
 #include "engine/scene/Emitter.h"
 
@@ -29,12 +29,7 @@ void Eating::GeneratingRenderTexture(const std::vector<Node*>& edible) {
 }
 
 void Eating::GeneratingRenderTexture2() const {
-    worker().run([photo = eatTexture->picture(), path = files().writable(kPhotoFile)] {
-        // Better an empty frame on the last screen than an earlier candy.
-        std::error_code ignored;
-        if (!photo.saveJpeg(path))
-            std::filesystem::remove(path, ignored);
-    });
+    textures().saveJpeg(kPhotoFile, eatTexture->picture(), worker());
 }
 
 void Eating::touch(Point at) {
