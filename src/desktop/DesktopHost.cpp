@@ -18,6 +18,7 @@ namespace {
 
 constexpr std::chrono::seconds kQuietBeforeOpeningAgain{5};
 constexpr std::string_view kPictureName = "brisk-larder-";
+constexpr const char* kNotKept = "The picture was not kept";
 
 std::optional<std::filesystem::path> keptCopy(const std::filesystem::path& folder, const std::string& bytes) {
     std::error_code error;
@@ -58,16 +59,19 @@ void DesktopHost::observe(Happening what, std::string_view name) {
 void DesktopHost::sharePicture(const std::filesystem::path& picture) {
     const std::optional<std::string> bytes = readFile(picture);
     if (!bytes) {
-        logLine("There is no picture to share");
+        showMessage(kNotKept, "There is no picture of the candy to share: it could not be kept in " +
+                                  picture.parent_path().string() + ".");
         return;
     }
     const std::filesystem::path folder = picturesFolder();
-    std::error_code ignored;
-    std::filesystem::create_directories(folder, ignored);
+    std::error_code why;
+    std::filesystem::create_directories(folder, why);
     if (const std::optional<std::filesystem::path> kept = keptCopy(folder, *bytes))
         open(*kept);
-    else if (const std::filesystem::path copy = unusedPictureName(folder); writeFile(copy, *bytes))
+    else if (const std::filesystem::path copy = unusedPictureName(folder); !why && writeFile(copy, *bytes, why))
         open(copy);
+    else
+        showMessage(kNotKept, "The picture could not be put in " + folder.string() + ": " + why.message() + ".");
 }
 
 bool DesktopHost::isRepeat(const std::string& target) {

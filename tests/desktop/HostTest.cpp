@@ -167,6 +167,16 @@ TEST_F(GameWindowTest, OtherKeysAndButtonsAreNotDelivered) {
     EXPECT_EQ(feeler->backKeys, 1);
 }
 
+/// Notes its messages in place of showing them.
+struct NotingHost : DesktopHost {
+    using DesktopHost::DesktopHost;
+    void showMessage(const std::string& title, const std::string& text) override {
+        messages.push_back(title + ": " + text);
+    }
+
+    std::vector<std::string> messages;
+};
+
 /// A desktop whose opener notes what it was given, and stays open as long as the test's home is there.
 class DesktopHostTest : public testing::Test {
 protected:
@@ -187,7 +197,7 @@ protected:
     Variable picturesVariable{"XDG_PICTURES_DIR", ""};
     Variable pathVariable{"PATH", home.path().string() + ":/usr/bin:/bin"};
     DesktopHost::Clock::time_point now;
-    DesktopHost host{Config{}, [this] { return now; }};
+    NotingHost host{Config{}, [this] { return now; }};
 };
 
 TEST_F(DesktopHostTest, ALinkReachesTheBrowserUntouchedAndIsNotWaitedFor) {
@@ -236,6 +246,40 @@ TEST_F(DesktopHostTest, SharingOpensANewCopyInThePicturesFolder) {
     writeFile(home.path() / "user-dirs.dirs",
               "XDG_MUSIC_DIR=\"$HOME/Musik\"\nXDG_PICTURES_DIR=\"$HOME/Meine Bilder\"\n");
     share("lollipop", "Meine Bilder/brisk-larder-1.jpg");
+}
+
+TEST_F(DesktopHostTest, APictureThatCantBeKeptSaysWhereAndWhyAndLeavesNothingBehind) {
+    const fs::path photo = home.path() / "photo.jpg";
+    const fs::path pictures = home.path() / "Pictures";
+    host.sharePicture(photo);
+    EXPECT_THAT(host.messages, ElementsAre("The picture was not kept: There is no picture of the candy to share: it "
+                                           "could not be kept in " +
+                                           home.path().string() + "."));
+
+    writeFile(photo, "chocolate");
+    const std::vector<std::pair<std::function<void()>, std::string>> cases{
+        {[&] { writeFile(pictures, "a file"); }, ": Not a directory."},
+        // The copy is written under a draft name first: here that leads to a full disk.
+        {[&] {
+             fs::create_directory(pictures);
+             fs::create_symlink("/dev/full", pictures / "brisk-larder-1.jpg.part");
+         },
+         ": No space left on device."},
+    };
+    for (const auto& [spoil, why] : cases) {
+        host.messages.clear();
+        fs::remove_all(pictures);
+        spoil();
+        const std::set<fs::path> before(fs::directory_iterator(home.path()), {});
+        host.sharePicture(photo);
+        ASSERT_THAT(host.messages, ElementsAre(testing::StartsWith("The picture was not kept: The picture could not be "
+                                                                   "put in " +
+                                                                   pictures.string() + ": ")));
+        EXPECT_THAT(host.messages[0], testing::EndsWith(why));
+        EXPECT_FALSE(fs::exists(home.path() / "opened"));
+        EXPECT_EQ(std::set<fs::path>(fs::directory_iterator(home.path()), {}), before);
+        EXPECT_TRUE(!fs::is_directory(pictures) || fs::is_empty(pictures)) << "no half-written copy";
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/Host.h"
 #include "engine/core/Log.h"
 
+#include <cerrno>
 #include <fstream>
 
 namespace engine {
@@ -19,17 +20,25 @@ std::optional<std::string> readFile(const std::filesystem::path& path) {
 }
 
 bool writeFile(const std::filesystem::path& path, std::string_view bytes) {
+    std::error_code ignored;
+    return writeFile(path, bytes, ignored);
+}
+
+bool writeFile(const std::filesystem::path& path, std::string_view bytes, std::error_code& why) {
     const std::filesystem::path draft = path.string() + ".part";
+    errno = 0;
     std::ofstream out(draft, std::ios::binary);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out.close();
-    std::error_code error;
+    // The stream keeps no reason, but the call that failed has left one.
+    why = out ? std::error_code() : std::error_code(errno != 0 ? errno : EIO, std::generic_category());
     if (out)
-        std::filesystem::rename(draft, path, error);
-    if (out && !error)
+        std::filesystem::rename(draft, path, why);
+    if (!why)
         return true;
-    std::filesystem::remove(draft, error);
-    logLine("Could not write %s", path.c_str());
+    std::error_code ignored;
+    std::filesystem::remove(draft, ignored);
+    logLine("Could not write %s: %s", path.c_str(), why.message().c_str());
     return false;
 }
 

@@ -16,6 +16,8 @@ std::optional<std::string> readFile(const std::filesystem::path& path);
 /// Writes under a temporary name and renames, so that nobody ever finds half a file. Logs a failure.
 /// Safe on any thread, as long as no two write the same file.
 bool writeFile(const std::filesystem::path& path, std::string_view bytes);
+/// The same, and says why it failed.
+bool writeFile(const std::filesystem::path& path, std::string_view bytes, std::error_code& why);
 
 /// The game's two folders: the resources it was shipped with and the one it may write to.
 class Files {
