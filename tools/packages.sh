@@ -10,12 +10,14 @@ play_packages=(
     python3 python3-jinja2 librsvg2-bin fonts-quicksand
     # to run
     libgl1 libglx-mesa0 libegl1 libegl-mesa0 libgl1-mesa-dri xdg-utils ca-certificates
+    # the letters of a message box under X
+    xfonts-base
 )
 
 check_packages=(
     "${play_packages[@]}"
     libgtest-dev libgmock-dev libcpp-httplib-dev libssl-dev default-jdk-headless
-    xvfb xdotool clang-format-14
+    xvfb xdotool x11-utils clang-format-14
 )
 
 # Installs those of the named packages that are missing. If none is, it needs neither root nor the network.

@@ -3,6 +3,7 @@
 #include "desktop/Folders.h"
 #include "desktop/GameWindow.h"
 
+#include <SDL_messagebox.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -63,5 +64,9 @@ int main(int argc, char** argv) try {
     openWindow(options, verbose).run();
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
-    return reportFailure("brisk-larder", error);
+    const int code = reportFailure("brisk-larder", error);
+    // Started from a menu, the game has nobody to read its standard error.
+    if (isatty(STDERR_FILENO) == 0)
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Brisk Larder could not start", error.what(), nullptr);
+    return code;
 }

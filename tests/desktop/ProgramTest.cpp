@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <regex>
+
 namespace larder {
 namespace {
 
@@ -89,25 +91,34 @@ TEST_F(ProgramTest, IsQuietAndKeepsItsSettingsInTheUsersDataFolder) {
     }
 }
 
-TEST_F(ProgramTest, TheInstalledGameStartsFromAnyFolder) {
-    const ScratchFolder prefix;
-    Process install({"cmake", "--install", kBuildFolder, "--prefix", prefix.path()});
+TEST_F(ProgramTest, TheInstalledGameStartsFromAnyFolderAndOutlivesAClearedDataFolder) {
+    // For one user, where the data folder is the install's own share/brisk-larder.
+    const fs::path prefix = home.path() / ".local";
+    Process install({"cmake", "--install", kBuildFolder, "--prefix", prefix});
     ASSERT_EQ(install.exitCode(), EXIT_SUCCESS) << install.output();
 
-    const std::string program = prefix.path() / "bin/brisk-larder";
-    const fs::path share = prefix.path() / "share";
+    const std::string program = prefix / "bin/brisk-larder";
+    const fs::path share = prefix / "share";
+    const fs::path dataFolder = share / "brisk-larder";
     EXPECT_THAT(engine::readFile(share / "applications/brisk-larder.desktop").value_or(""),
                 HasSubstr("Exec=\"" + program + "\"\nIcon=brisk-larder\n"));
     EXPECT_TRUE(fs::exists(share / "icons/hicolor/256x256/apps/brisk-larder.png"));
+    EXPECT_FALSE(fs::exists(dataFolder)) << "the player's folder is for the player's files";
     const std::set<fs::path> buildFiles{"CMakeFiles", "cmake_install.cmake", "CTestTestfile.cmake", ".baked.json"};
     for (const fs::path& file : fs::directory_iterator(kBuildFolder / "resources"))
-        EXPECT_NE(fs::exists(share / "brisk-larder" / file.filename()), buildFiles.contains(file.filename())) << file;
+        EXPECT_NE(fs::exists(share / "games/brisk-larder" / file.filename()), buildFiles.contains(file.filename()))
+            << file;
 
-    Process game(atHome({"SDL_VIDEODRIVER=offscreen", program, "--verbose"}));
-    EXPECT_TRUE(game.waitFor("Sound bg_BriskLarder.mp3"));
-    game.send(SIGTERM);
-    EXPECT_EQ(game.exitCode(), EXIT_SUCCESS);
-    EXPECT_THAT(game.output(), Not(HasSubstr("Missing")));
+    for (const char* start : {"first", "after the data folder was cleared"}) {
+        SCOPED_TRACE(start);
+        Process game(atHome({"SDL_VIDEODRIVER=offscreen", program, "--verbose"}));
+        EXPECT_TRUE(game.waitFor("Sound bg_BriskLarder.mp3"));
+        game.send(SIGTERM);
+        EXPECT_EQ(game.exitCode(), EXIT_SUCCESS);
+        EXPECT_THAT(game.output(), Not(HasSubstr("Missing")));
+        EXPECT_TRUE(fs::exists(dataFolder / "settings.json"));
+        fs::remove_all(dataFolder);
+    }
 }
 
 /// The game in a real window on a virtual screen, worked with a real mouse and keyboard. The game's clock slows down
@@ -115,6 +126,15 @@ TEST_F(ProgramTest, TheInstalledGameStartsFromAnyFolder) {
 class WindowTest : public ProgramTest {
 protected:
     void start(int colourBits) {
+        ASSERT_NO_FATAL_FAILURE(startScreen(colourBits));
+        game.emplace(atHome({display, kGame, "--verbose"}));
+        ASSERT_TRUE(game->waitFor("Scene Splash"));
+        std::istringstream(xdotool({"search", "--sync", "--name", "^Brisk Larder$"})) >> window;
+        EXPECT_THAT(xdotool({"getwindowgeometry", window}), HasSubstr("414x552")) << "fitted to the screen";
+        xdotool({"windowmove", window, "0", "0", "windowsize", "--sync", window, "784", "512", "windowfocus", window});
+    }
+
+    void startScreen(int colourBits) {
         screen.emplace(
             Words{"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "800x600x" + std::to_string(colourBits)});
         std::string number;
@@ -127,12 +147,6 @@ protected:
         }));
         ASSERT_FALSE(screen->hasEnded()) << screen->output();
         display = "DISPLAY=:" + number;
-
-        game.emplace(atHome({display, kGame, "--verbose"}));
-        ASSERT_TRUE(game->waitFor("Scene Splash"));
-        std::istringstream(xdotool({"search", "--sync", "--name", "^Brisk Larder$"})) >> window;
-        EXPECT_THAT(xdotool({"getwindowgeometry", window}), HasSubstr("414x552")) << "fitted to the screen";
-        xdotool({"windowmove", window, "0", "0", "windowsize", "--sync", window, "784", "512", "windowfocus", window});
     }
 
     void TearDown() override {
@@ -140,8 +154,9 @@ protected:
             std::cout << "The game's log:\n" << game->output();
     }
 
-    std::string xdotool(const Words& commands) {
-        Process tool(atHome(Words{display, "xdotool"} + commands));
+    std::string xdotool(const Words& commands) { return run(Words{"xdotool"} + commands); }
+    std::string run(const Words& command) {
+        Process tool(atHome(Words{display} + command));
         tool.exitCode();
         return tool.output();
     }
@@ -200,6 +215,44 @@ TEST_F(WindowTest, ComesBackFromBeingMinimisedAndQuitsThroughEscape) {
     ASSERT_TRUE(repeatUntil({"key", "Escape"}, "ex-init2"));
     xdotool(click(kYesButton));
     EXPECT_EQ(game->exitCode(), EXIT_SUCCESS);
+}
+
+TEST_F(WindowTest, AStartThatFailsSaysWhyInABoxWhenThereIsNoTerminalToSayItOn) {
+    ASSERT_NO_FATAL_FAILURE(startScreen(24));
+    const Words failing{display, kGame, "--config", "absent.json"};
+    const std::string complaint = "brisk-larder: can't read the config file absent.json";
+    // `script` gives the game a terminal of its own, and hands the command to a shell.
+    std::string commandLine;
+    for (const std::string& word : Words{"env"} + failing)
+        commandLine += " '" + std::regex_replace(word, std::regex("'"), R"('\'')") + "'";
+    Process onATerminal(atHome({"script", "--quiet", "--return", "--command", commandLine, "/dev/null"}));
+    EXPECT_EQ(onATerminal.exitCode(), EXIT_FAILURE) << "it ends without a box to close";
+    EXPECT_THAT(onATerminal.output(), HasSubstr(complaint));
+
+    game.emplace(atHome(failing));
+    int width = 0;
+    int height = 0;
+    int left = 0;
+    int top = 0;
+    const auto findBox = [&] {
+        std::istringstream windows(run({"xwininfo", "-root", "-tree"}));
+        for (std::string line; std::getline(windows, line);)
+            if (const std::size_t title = line.find("\"Brisk Larder could not start\": ()"); title != std::string::npos)
+                return std::sscanf(line.c_str() + title, "%*[^)]) %dx%d+%d+%d", &width, &height, &left, &top) == 4;
+        return false;
+    };
+    ASSERT_TRUE(eventually([&] { return findBox() || game->hasEnded(); }));
+    ASSERT_FALSE(game->hasEnded()) << game->output();
+    EXPECT_EQ(game->output(), complaint + "\n");
+
+    // Return presses the box's one button.
+    const Words pressReturn{"mousemove", std::to_string(left + width / 2), std::to_string(top + height / 2), "key",
+                            "Return"};
+    eventually([&] {
+        xdotool(pressReturn);
+        return game->hasEnded();
+    });
+    EXPECT_EQ(game->exitCode(), EXIT_FAILURE);
 }
 
 } // namespace
