@@ -20,13 +20,19 @@ check_packages=(
     xvfb xdotool x11-utils clang-format-14
 )
 
-# Installs those of the named packages that are missing. If none is, it needs neither root nor the network.
-install_missing() {
-    local installed package missing=() as_root=()
+# Prints those of the named packages that are missing, one a line.
+missing_packages() {
+    local installed package
     installed=$(dpkg-query --show --showformat='${db:Status-Status} ${Package}\n' "$@" 2>/dev/null) || true
     for package; do
-        grep -qxF "installed $package" <<<"$installed" || missing+=("$package")
+        grep -qxF "installed $package" <<<"$installed" || echo "$package"
     done
+}
+
+# Installs those of the named packages that are missing. If none is, it needs neither root nor the network.
+install_missing() {
+    local missing as_root=()
+    mapfile -t missing < <(missing_packages "$@")
     ((${#missing[@]})) || return 0
 
     echo "Installing ${missing[*]}"
@@ -35,4 +41,18 @@ install_missing() {
     "${as_root[@]}" apt-get update </dev/null || true
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
         apt-get install --yes --no-install-recommends "${missing[@]}" </dev/null
+}
+
+# Prints the first of the named packages that is installed. If none is, it installs the first that can be had, and
+# prints that.
+install_one_of() {
+    local missing package
+    missing=$(missing_packages "$@")
+    for package; do
+        grep -qxF "$package" <<<"$missing" || { echo "$package" && return; }
+    done
+    for package; do
+        install_missing "$package" >&2 && { echo "$package" && return; }
+    done
+    return 1
 }

@@ -18,6 +18,7 @@ using Words = Process::Words;
 
 const fs::path kBuildFolder = fs::read_symlink("/proc/self/exe").parent_path();
 const std::string kGame = kBuildFolder / "brisk-larder";
+const fs::path kSourceFolder = LARDER_SOURCE_FOLDER;
 
 Words operator+(Words first, const Words& second) {
     first.insert(first.end(), second.begin(), second.end());
@@ -118,6 +119,49 @@ TEST_F(ProgramTest, TheInstalledGameStartsFromAnyFolderAndOutlivesAClearedDataFo
         EXPECT_THAT(game.output(), Not(HasSubstr("Missing")));
         EXPECT_TRUE(fs::exists(dataFolder / "settings.json"));
         fs::remove_all(dataFolder);
+    }
+}
+
+TEST_F(ProgramTest, CheckAsksForNoPackageThatItHasAnother) {
+    // Every package is installed but those named in "absent", and of those only the ones in "available" can be had.
+    // Formatting fails, so that the check stops there.
+    const fs::path standIns = home.path() / "bin";
+    fs::create_directory(standIns);
+    const std::vector<std::pair<std::string, std::string>> programs{
+        {"dpkg-query", R"(for word; do grep -qxF -- "$word" "$HOME/absent" || echo "installed $word"; done)"},
+        {"apt-get", R"(echo "$*" >> "$HOME/asked"
+            for word; do
+                case $word in install|update|-*) ;; *) grep -qxF -- "$word" "$HOME/available" || exit 100 ;; esac
+            done)"},
+        {"sudo", R"(exec "$@")"},
+        {"clang-format-14", "exit 1"},
+        {"cmake", "exit 1"},
+    };
+    for (const auto& [name, body] : programs) {
+        engine::writeFile(standIns / name, "#!/bin/sh\n" + body + "\n");
+        fs::permissions(standIns / name, fs::perms::owner_all);
+    }
+
+    const std::string install = "install --yes --no-install-recommends ";
+    struct Case {
+        std::string absent;
+        std::string available;
+        std::string asked;
+    };
+    for (const auto& [absent, available, asked] : {
+             Case{"clang-tidy-22\n", "clang-tidy-22\n", ""},
+             Case{"clang-tidy-22\nxvfb\n", "xvfb\n", "update\n" + install + "xvfb\n"},
+             Case{"clang-tidy-22\nclang-tidy-19\n", "clang-tidy-19\n",
+                  "update\n" + install + "clang-tidy-22\nupdate\n" + install + "clang-tidy-19\n"},
+         }) {
+        SCOPED_TRACE(absent);
+        engine::writeFile(home.path() / "absent", absent);
+        engine::writeFile(home.path() / "available", available);
+        fs::remove(home.path() / "asked");
+        Process check(atHome({"PATH=" + standIns.string() + ":/usr/bin:/bin", kSourceFolder / "check"}));
+        EXPECT_NE(check.exitCode(), EXIT_SUCCESS);
+        EXPECT_THAT(check.output(), HasSubstr("== Format"));
+        EXPECT_EQ(engine::readFile(home.path() / "asked").value_or(""), asked);
     }
 }
 
