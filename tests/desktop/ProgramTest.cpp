@@ -142,18 +142,20 @@ TEST_F(ProgramTest, CheckAsksForNoPackageThatItHasAnother) {
         fs::permissions(standIns / name, fs::perms::owner_all);
     }
 
-    const std::string install = "install --yes --no-install-recommends ";
+    const auto installs = [](const std::string& package) {
+        return "update\ninstall --yes --no-install-recommends " + package + "\n";
+    };
     struct Case {
         std::string absent;
         std::string available;
         std::string asked;
     };
-    for (const auto& [absent, available, asked] : {
-             Case{"clang-tidy-22\n", "clang-tidy-22\n", ""},
-             Case{"clang-tidy-22\nxvfb\n", "xvfb\n", "update\n" + install + "xvfb\n"},
-             Case{"clang-tidy-22\nclang-tidy-19\n", "clang-tidy-19\n",
-                  "update\n" + install + "clang-tidy-22\nupdate\n" + install + "clang-tidy-19\n"},
-         }) {
+    const std::vector<Case> cases{
+        {"clang-tidy-22\n", "clang-tidy-22\n", ""},
+        {"clang-tidy-22\nxvfb\n", "xvfb\n", installs("xvfb")},
+        {"clang-tidy-22\nclang-tidy-19\n", "clang-tidy-19\n", installs("clang-tidy-22") + installs("clang-tidy-19")},
+    };
+    for (const auto& [absent, available, asked] : cases) {
         SCOPED_TRACE(absent);
         engine::writeFile(home.path() / "absent", absent);
         engine::writeFile(home.path() / "available", available);
@@ -281,8 +283,13 @@ TEST_F(WindowTest, AStartThatFailsSaysWhyInABoxWhenThereIsNoTerminalToSayItOn) {
     const auto findBox = [&] {
         std::istringstream windows(run({"xwininfo", "-root", "-tree"}));
         for (std::string line; std::getline(windows, line);)
-            if (const std::size_t title = line.find("\"Brisk Larder could not start\": ()"); title != std::string::npos)
-                return std::sscanf(line.c_str() + title, "%*[^)]) %dx%d+%d+%d", &width, &height, &left, &top) == 4;
+            if (const std::size_t title = line.find("\"Brisk Larder could not start\": ()");
+                title != std::string::npos) {
+                // Such as 338x100+231+166.
+                std::istringstream geometry(line.substr(line.find("()", title) + 2));
+                char cross = 0;
+                return static_cast<bool>(geometry >> width >> cross >> height >> left >> top);
+            }
         return false;
     };
     ASSERT_TRUE(eventually([&] { return findBox() || game->hasEnded(); }));
