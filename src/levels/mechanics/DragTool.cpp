@@ -1,6 +1,12 @@
 #include "levels/mechanics/DragTool.h"
 
 namespace larder {
+namespace {
+
+/// The share of the way between the finger and the tool that is left after each move.
+constexpr float kGlide = 0.75f;
+
+} // namespace
 
 void DragTool::enter() {
     start(recipe.entry);
@@ -22,15 +28,21 @@ void DragTool::touch(Point at) {
         return;
     // Caught on its way home, it must not be offered again in the middle of its drop.
     recipe.sprite->stopActions();
-    step.ToolTapCommon(recipe.targetHint);
+    takeUp(at);
     if (!recipe.heldPicture.empty())
         recipe.sprite->setPicture(recipe.heldPicture);
 }
 
+void DragTool::takeUp(Point at) {
+    grip = recipe.sprite->position - at;
+    step.ToolTapCommon(recipe.targetHint);
+}
+
 void DragTool::drag(Point at) {
-    recipe.sprite->position = at;
+    grip = grip * kGlide;
+    recipe.sprite->position = at + grip;
     Node* tested = recipe.probe ? recipe.probe : recipe.sprite;
-    tested->position = at + recipe.probeOffset;
+    tested->position = recipe.sprite->position + recipe.probeOffset;
     if (!tested->box().meets(recipe.target->box()))
         return;
     recipe.sprite->tag = kUsed;

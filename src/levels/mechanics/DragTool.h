@@ -4,8 +4,9 @@
 
 namespace larder {
 
-/// A thing that the child carries to a target: a jug, a bag, a bottle, a mould. It follows the finger, and the moment
-/// its box meets the target's the step takes over and plays the drop. Let go sooner, it flies home.
+/// A thing that the child carries to a target: a jug, a bag, a bottle, a mould. It follows the finger, gliding in under
+/// it from wherever it was taken, and the moment its box meets the target's the step takes over and plays the drop. Let
+/// go sooner, it flies home.
 class DragTool : public Tool {
 public:
     /// Points are on the surface.
@@ -44,11 +45,15 @@ public:
 
 protected:
     bool canBeTakenAt(Point at) const;
+    /// The finger at `at` holds it from now on.
+    void takeUp(Point at);
     virtual void drop() { start(recipe.drop); }
 
     Recipe recipe;
     /// Its flight home after a release.
     Stopper homing;
+    /// Where it stands from the finger. It shrinks with each move, so that the tool doesn't jump to the finger.
+    Point grip;
 };
 
 } // namespace larder

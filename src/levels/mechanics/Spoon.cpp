@@ -20,7 +20,7 @@ void Spoon::touch(Point at) {
         dip();
         pressedAt = at;
     } else if (dipping) {
-        takeUp();
+        takeUpDipping(at);
     } else {
         DragTool::touch(at);
     }
@@ -31,7 +31,7 @@ void Spoon::slide(Point at) {
         return;
     const Point pressed = *std::exchange(pressedAt, std::nullopt);
     if (dipping)
-        takeUp();
+        takeUpDipping(pressed);
     // Held still until the dip was over, it is taken like any full spoon on offer.
     else if (canBeTakenAt(pressed))
         DragTool::touch(pressed);
@@ -61,11 +61,11 @@ void Spoon::dipped() {
         step.HandIndication();
 }
 
-void Spoon::takeUp() {
+void Spoon::takeUpDipping(Point at) {
     takenUp = true;
     trip.stop();
     homing.stop();
-    step.ToolTapCommon(recipe.targetHint);
+    takeUp(at);
 }
 
 void Spoon::drop() {

@@ -35,7 +35,7 @@ private:
     void dip();
     void dipped();
     /// Into the finger, in the middle of a dip.
-    void takeUp();
+    void takeUpDipping(Point at);
     void drop() override;
     void pour();
 
