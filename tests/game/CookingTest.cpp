@@ -1092,6 +1092,29 @@ TEST_P(Spooning, WhatNeverReachesTheMouldFillsNothingAndTheDipIsKept) {
     EXPECT_TRUE(player->find(ladling().spoonful).has_value());
 }
 
+TEST_P(Spooning, TheSpoonTakenByItsHandleGlidesInUnderTheFinger) {
+    beginFilling();
+    const Box spoon = player->find(ladling().spoon)->box;
+    // Up its handle, and below the more-games button.
+    const Point handle = spoon.centre() + Point{spoon.width() * 0.35f, spoon.height() * 0.2f};
+    const float offset = (handle - spoon.centre()).length();
+    harness->down(handle);
+    const Point mould = player->where(ladling().mould);
+    const int frames = 60;
+    Point was = spoon.centre();
+    float longestStep = 0;
+    // Until the mould takes it: the pour then stands it where it pours from.
+    for (int frame = 1; frame <= frames && takesInput(); ++frame) {
+        harness->move(handle + (mould - handle) * (static_cast<float>(frame) / frames));
+        const Point now = player->where(ladling().spoon);
+        longestStep = std::max(longestStep, (now - was).length());
+        was = now;
+    }
+    harness->up();
+    EXPECT_LT(longestStep, offset / 2);
+    EXPECT_TRUE(player->waitUntil([&] { return pours() == 1; }, 2));
+}
+
 std::string nameOf(const testing::TestParamInfo<Spooning::ParamType>& test) {
     const auto& [surface, ladling] = test.param;
     return ladling.step + numbered("_at%d", static_cast<int>(surface.width));
