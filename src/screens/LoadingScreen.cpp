@@ -1,6 +1,7 @@
 #include "screens/LoadingScreen.h"
 
 #include "app/GameState.h"
+#include "engine/gfx/Display.h"
 
 namespace larder {
 
@@ -16,6 +17,10 @@ LoadingScreen::LoadingScreen(std::function<void()> onLoaded) : onLoaded(std::mov
 }
 
 void LoadingScreen::updateLines() {
+    // While the bar fills, the driver meets every kind of draw, so that no scene after it stutters. The first frame is
+    // out by now.
+    if (loadingTicks == 0)
+        display().warmUp();
     loadingBar->setPercent(game.loading_Rate / 2 * static_cast<float>(++loadingTicks));
     if (loadingBar->isFull()) {
         removeFromParent();

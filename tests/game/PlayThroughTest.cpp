@@ -1,7 +1,12 @@
 #include "support/GameTest.h"
 
 #include "app/Stored.h"
+#include "engine/gfx/Display.h"
 #include "support/Matchers.h"
+
+#include <SDL_pixels.h>
+
+#include <sstream>
 
 namespace larder {
 namespace {
@@ -75,6 +80,36 @@ TEST_F(GameTest, ADataFolderWithNoRoomForThePhotoStillShowsTheCandy) {
     EXPECT_TRUE(player->sees(kPhotoFile));
     EXPECT_THAT(harness->shot().at(384, 512), testing::Not(LooksLike(kEarlierCandy)));
     EXPECT_FALSE(std::filesystem::exists(photo)) << "nobody shares an earlier candy";
+}
+
+std::string describe(const DrawKind& kind) {
+    std::ostringstream text;
+    text << (kind.intoTexture ? "into a texture: " : "on the window: ")
+         << (kind.format != 0 ? SDL_GetPixelFormatName(kind.format) : "plain colour")
+         << (kind.widthIsPowerOfTwo ? ", width a power of two" : "")
+         << (kind.heightIsPowerOfTwo ? ", height a power of two" : "") << ", filter " << kind.filter << ", blend "
+         << std::hex << kind.blend;
+    return text.str();
+}
+
+// The driver builds a program for each kind of draw the first time that it meets it, which takes longer than a frame.
+TEST(FirstDraws, EveryKindOfDrawIsMadeWhileTheLoadingBarRuns) {
+    Harness harness;
+    Cook cook(harness);
+    harness.onFrame = [&harness](double) { harness.engine().draw(); };
+    ASSERT_TRUE(cook.finishScene());
+    ASSERT_EQ(harness.scene(), "LevelSelect");
+    EXPECT_FALSE(display().isWarmingUp());
+    const DrawKinds warmed = display().kindsDrawn();
+
+    for (const Candy& candy : kCandies) {
+        cook.wishes.food = candy.food;
+        ASSERT_TRUE(cook.makeCandy(candy.food)) << "stuck in " << harness.scene();
+        harness.wait(2);
+        ASSERT_TRUE(cook.finishScene());
+    }
+    for (const DrawKind& kind : display().kindsDrawn())
+        EXPECT_TRUE(warmed.contains(kind)) << "met only after the splash, " << describe(kind);
 }
 
 } // namespace

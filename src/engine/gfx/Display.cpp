@@ -5,11 +5,15 @@
 
 #include <SDL.h>
 
+#include <array>
+
 namespace engine {
 namespace {
 
 /// Leaves room for the window's frame and the desktop's panels.
 constexpr float kShareOfDesktop = 0.92f;
+/// Sides that are and aren't powers of two.
+constexpr std::array kWarmUpShapes{Size{2, 2}, Size{3, 2}, Size{2, 3}, Size{3, 3}};
 
 Size fittedToDesktop(Size surface) {
     SDL_Rect desktop{};
@@ -57,10 +61,41 @@ void askFor(const SurfaceAttributes& attributes) {
 
 } // namespace
 
+struct Display::WarmUp {
+    struct Step {
+        Texture* target = nullptr;
+        Texture* picture = nullptr;
+        int way = 0;
+    };
+
+    WarmUp() : target(std::make_shared<Texture>(Size{4, 4})) {
+        for (const Size shape : kWarmUpShapes) {
+            // Of two colours, or it would be cut down to a pixel.
+            Image picture{static_cast<int>(shape.width), static_cast<int>(shape.height), {}};
+            picture.pixels.resize(static_cast<std::size_t>(picture.width) * picture.height, kWhite);
+            picture.pixels.front() = kBlack;
+            pictures.push_back(std::make_shared<Texture>(std::move(picture)));
+        }
+        for (Texture* into : {static_cast<Texture*>(nullptr), target.get()}) {
+            for (const TexturePtr& picture : pictures)
+                for (int way = 0; way < waysToPaint(picture->native()); ++way)
+                    steps.push_back({into, picture.get(), way});
+            for (int way = 0; way < waysToPaint(nullptr); ++way)
+                steps.push_back({into, nullptr, way});
+        }
+    }
+
+    TexturePtr target;
+    std::vector<TexturePtr> pictures;
+    std::vector<Step> steps;
+    std::size_t next = 0;
+};
+
 Display::Display(Size surface, SurfaceAttributes attributes, bool headless)
     : surfaceSize(surface), attributes(attributes), headless(headless) {}
 
 Display::~Display() {
+    warming.reset();
     nativeRenderer.reset();
     nativeWindow.reset();
     if (videoStarted)
@@ -121,8 +156,31 @@ void Display::clear(Colour colour) {
 
 void Display::present(const DrawList& quads) {
     clear(kBlack);
-    paint(renderer(), quads, surfaceSize);
+    paint(renderer(), quads, surfaceSize, kindsMet);
     SDL_RenderPresent(renderer());
+    if (warmingWanted)
+        warmOneKind();
+}
+
+void Display::warmOneKind() {
+    if (!warming)
+        warming = std::make_unique<WarmUp>();
+    for (; warming->next < warming->steps.size(); ++warming->next) {
+        const WarmUp::Step& step = warming->steps[warming->next];
+        SDL_SetRenderTarget(renderer(), step.target ? step.target->native() : nullptr);
+        const Size target = step.target ? step.target->size() : surfaceSize;
+        const bool drew =
+            paintOneWay(renderer(), step.picture ? step.picture->native() : nullptr, step.way, target, kindsMet);
+        SDL_SetRenderTarget(renderer(), nullptr);
+        if (drew) {
+            // The driver builds its program now, not at the start of the next frame.
+            SDL_RenderFlush(renderer());
+            ++warming->next;
+            return;
+        }
+    }
+    warming.reset();
+    warmingWanted = false;
 }
 
 void Display::drawInto(Texture& target, const DrawList& quads, std::optional<Colour> background) {
@@ -134,7 +192,7 @@ void Display::drawInto(Texture& target, const DrawList& quads, std::optional<Col
         target.setOpaqueRows(background->alpha == 255 ? Box{0, 0, 1, 1} : Box{});
     }
     target.setOpaqueRows(stillOpaque(target.coverage().opaque, quads, target.size()));
-    paint(renderer(), quads, target.size());
+    paint(renderer(), quads, target.size(), kindsMet);
     // Reading a pixel back finishes the job. A software driver keeps an overlapped job's textures for minutes.
     const SDL_Rect corner{0, 0, 1, 1};
     Colour pixel;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Application.h"
+#include "engine/gfx/Painter.h"
 #include "engine/gfx/Quad.h"
 
 #include <memory>
@@ -39,9 +40,18 @@ public:
     /// What has been drawn into it.
     Image read(Texture& target);
 
+    /// From now on, after each frame is shown, makes one kind of draw that has not been made yet, where the next
+    /// frame clears it, until paint() has made every kind that it can: on the window and into a texture, and with
+    /// pictures of every shape that the graphics driver tells apart.
+    void warmUp() { warmingWanted = true; }
+    bool isWarmingUp() const { return warmingWanted; }
+    const DrawKinds& kindsDrawn() const { return kindsMet; }
+
 private:
     void start(const std::string& title, bool fullscreen);
     void clear(Colour colour);
+    struct WarmUp;
+    void warmOneKind();
 
     Size surfaceSize;
     SurfaceAttributes attributes;
@@ -50,6 +60,11 @@ private:
     bool videoStarted = false;
     std::shared_ptr<SDL_Window> nativeWindow;
     std::shared_ptr<SDL_Renderer> nativeRenderer;
+    DrawKinds kindsMet;
+    bool warmingWanted = false;
+    /// Made at the first frame shown after that, so that a headless display still starts its renderer only when a
+    /// picture is needed.
+    std::unique_ptr<WarmUp> warming;
 };
 
 } // namespace engine

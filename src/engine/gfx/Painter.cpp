@@ -4,6 +4,9 @@
 
 #include <SDL_render.h>
 
+#include <array>
+#include <bit>
+
 namespace engine {
 namespace {
 
@@ -13,11 +16,23 @@ constexpr float kRounding = 0.01f;
 /// Smaller pictures are always filtered: it costs little, and they glide more smoothly for it.
 constexpr float kPixelsWorthCopying = 256 * 256;
 
+SDL_BlendMode blendKeeping(SDL_BlendFactor source) {
+    return SDL_ComposeCustomBlendMode(source, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, source,
+                                      SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+/// Every blend and filter that a stroke can have. Alpha is premultiplied.
+const SDL_BlendMode kReplace = SDL_BLENDMODE_NONE;
+const SDL_BlendMode kOver = blendKeeping(SDL_BLENDFACTOR_ONE);
+const SDL_BlendMode kErase = blendKeeping(SDL_BLENDFACTOR_ZERO);
+const std::array kBlends{kReplace, kOver, kErase};
+constexpr std::array kFilters{SDL_ScaleModeLinear, SDL_ScaleModeNearest};
+
 /// Quads that agree in all of this are drawn in one call.
 struct Brush {
     SDL_Texture* texture = nullptr;
-    SDL_ScaleMode filter = SDL_ScaleModeLinear;
-    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    SDL_ScaleMode filter = kFilters[0];
+    SDL_BlendMode blend = kReplace;
     Box clip;
 
     friend bool operator==(const Brush&, const Brush&) = default;
@@ -33,11 +48,6 @@ struct Stroke {
     /// On the target: what it hides of everything behind it.
     Box hides;
 };
-
-SDL_BlendMode blendKeeping(SDL_BlendFactor source) {
-    return SDL_ComposeCustomBlendMode(source, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, source,
-                                      SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-}
 
 /// What still shows of `open` behind an opaque band: less only if the band spans it and reaches its top or bottom.
 Box openBehind(Box open, const Box& band) {
@@ -85,9 +95,9 @@ std::optional<Stroke> strokeOf(const Quad& quad, const Box& open, bool unscaledT
     const bool solid = quad.blend == Blend::Over && quad.tint.alpha == 255;
     const Box opaque = solid ? quad.part.overlap(stroke.coverage->opaque) : Box{};
     if (quad.blend == Blend::Erase)
-        stroke.brush.blend = blendKeeping(SDL_BLENDFACTOR_ZERO);
+        stroke.brush.blend = kErase;
     else if (opaque != quad.part)
-        stroke.brush.blend = blendKeeping(SDL_BLENDFACTOR_ONE);
+        stroke.brush.blend = kOver;
     if (quad.place.upright() && !opaque.empty())
         stroke.hides = stroke.place(opaque).overlap(clip);
     return stroke;
@@ -119,9 +129,24 @@ void useFilter(SDL_Renderer* renderer, const Brush& brush) {
     SDL_SetTextureScaleMode(brush.texture, brush.filter);
 }
 
-void drawBatch(SDL_Renderer* renderer, const Brush& brush, const std::vector<SDL_Vertex>& vertices, Size target) {
+DrawKind kindOf(SDL_Renderer* renderer, const Brush& brush) {
+    DrawKind kind{
+        .intoTexture = SDL_GetRenderTarget(renderer) != nullptr, .filter = brush.filter, .blend = brush.blend};
+    if (brush.texture) {
+        int width = 0;
+        int height = 0;
+        SDL_QueryTexture(brush.texture, &kind.format, nullptr, &width, &height);
+        kind.widthIsPowerOfTwo = std::has_single_bit(static_cast<unsigned>(width));
+        kind.heightIsPowerOfTwo = std::has_single_bit(static_cast<unsigned>(height));
+    }
+    return kind;
+}
+
+void drawBatch(SDL_Renderer* renderer, const Brush& brush, const std::vector<SDL_Vertex>& vertices, Size target,
+               DrawKinds& met) {
     if (vertices.empty())
         return;
+    met.insert(kindOf(renderer, brush));
     const auto whole = [](float value) { return static_cast<int>(std::lround(value)); };
     const SDL_Rect clip{whole(brush.clip.left), whole(target.height - brush.clip.top), whole(brush.clip.width()),
                         whole(brush.clip.height())};
@@ -135,9 +160,18 @@ void drawBatch(SDL_Renderer* renderer, const Brush& brush, const std::vector<SDL
     SDL_RenderGeometry(renderer, brush.texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
 }
 
+/// A plain colour is never filtered.
+Brush wayToPaint(SDL_Texture* picture, int way, Size target) {
+    const auto filters = static_cast<int>(picture ? kFilters.size() : 1);
+    return {.texture = picture,
+            .filter = kFilters.at(way % filters),
+            .blend = kBlends.at(way / filters),
+            .clip = Box::of(target)};
+}
+
 } // namespace
 
-void paint(SDL_Renderer* renderer, const DrawList& quads, Size target) {
+void paint(SDL_Renderer* renderer, const DrawList& quads, Size target, DrawKinds& met) {
     Point zoom;
     SDL_RenderGetScale(renderer, &zoom.x, &zoom.y);
     std::vector<Stroke> frontToBack;
@@ -156,11 +190,27 @@ void paint(SDL_Renderer* renderer, const DrawList& quads, Size target) {
             addTriangles(vertices, *stroke, stroke->coverage->inked, target);
         const auto next = std::next(stroke);
         if (next == frontToBack.rend() || next->brush != stroke->brush) {
-            drawBatch(renderer, stroke->brush, vertices, target);
+            drawBatch(renderer, stroke->brush, vertices, target, met);
             vertices.clear();
         }
     }
     SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+int waysToPaint(const SDL_Texture* picture) {
+    return static_cast<int>(kBlends.size() * (picture ? kFilters.size() : 1));
+}
+
+bool paintOneWay(SDL_Renderer* renderer, SDL_Texture* picture, int way, Size target, DrawKinds& met) {
+    const Brush brush = wayToPaint(picture, way, target);
+    if (met.contains(kindOf(renderer, brush)))
+        return false;
+    const SDL_Color white{255, 255, 255, 255};
+    std::vector<SDL_Vertex> vertices;
+    for (const SDL_FPoint corner : {SDL_FPoint{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}})
+        vertices.push_back({corner, white, corner});
+    drawBatch(renderer, brush, vertices, target, met);
+    return true;
 }
 
 } // namespace engine
