@@ -98,11 +98,15 @@ void measurePlay(Harness& harness, const Run& floor) {
     std::map<std::string, Frames> worked;
     Frames fades;
     std::pair<double, std::string> longest;
+    double longestInSplash = 0;
     harness.onFrame = [&](double work) {
         const double whole = work + drawFrame(harness);
         (stage().isFading() ? fades : drawn[harness.scene()]).push_back(whole);
         worked[harness.scene()].push_back(work);
-        longest = std::max(longest, {whole, harness.scene()});
+        if (harness.scene() == "Splash")
+            longestInSplash = std::max(longestInSplash, whole);
+        else
+            longest = std::max(longest, {whole, harness.scene()});
         keepTimeDuringFades(whole);
         harness.events.clear();
     };
@@ -121,7 +125,10 @@ void measurePlay(Harness& harness, const Run& floor) {
     report("drawn frame in a fade, while the next scene loads", mean(fades), "ms", fmt::format("{:.3f}", floor.frame),
            3 * floor.frame);
     report("own work in a frame, in the busiest scene", work, "ms", "-", 0.2);
-    report("longest frame: " + longest.second, longest.first, "ms", "-", 50);
+    // While its loading bar runs, the splash has the driver meet every kind of draw, a kind a frame. A frame
+    // longer than a quarter of a second would slow the bar down.
+    report("longest frame in the splash", longestInSplash, "ms", "-", 250);
+    report("longest frame after the splash: " + longest.second, longest.first, "ms", "-", 50);
 }
 
 void measureMemory(Harness& harness, const Run& floor) {
