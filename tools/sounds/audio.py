@@ -17,8 +17,13 @@ SOURCES = pathlib.Path(__file__).resolve().parents[2] / "resources" / "sounds"
 # The game plays every file at full volume, so the balance is in the files. Levels are `level()`'s decibels.
 # The peaks leave room for a voice, the music, any effect and the success chime at the same instant.
 VOICE_LEVEL, VOICE_PEAK = -16, 0.48
-MUSIC_LEVEL, MUSIC_PEAK = -29, 0.15
+MUSIC_LEVEL, MUSIC_PEAK = -34, 0.15
 EFFECT_PEAK = 0.24
+# Hz: where one word is told from another.
+WORDS_BAND = (500, 4000)
+# The voice speaks over the music, so the music is this many dB softer from the words' band up, where the voice's
+# vowels, consonants and hiss are, and keeps its strength in its bass.
+MUSIC_DIP = 10
 
 MP3_FRAME = 1152
 
@@ -59,6 +64,14 @@ def balanced(sound, wanted_level, highest_peak):
     ceiling = 0.93 * highest_peak  # MP3 coding overshoots a little
     gain = ndimage.minimum_filter1d(ceiling / np.maximum(swing, ceiling), samples(0.012), mode="wrap")
     return (sound.T * ndimage.uniform_filter1d(gain, samples(0.01), mode="wrap")).T
+
+
+def dipped(sound, band, decibels):
+    """Softer in that band, and half an octave either side of it less so. The filter works round a loop, seamlessly."""
+    octaves = np.log2(np.maximum(np.fft.rfftfreq(len(sound), 1 / RATE), 1))
+    inside = np.clip(np.minimum(octaves - np.log2(band[0]), np.log2(band[1]) - octaves) / 0.5 + 0.5, 0, 1)
+    gain = 10 ** (-decibels * np.sin(inside * np.pi / 2) ** 2 / 20)
+    return np.fft.irfft(np.fft.rfft(sound, axis=0) * gain.reshape(-1, *[1] * (sound.ndim - 1)), len(sound), axis=0)
 
 
 def faded(sound, rise, fall):

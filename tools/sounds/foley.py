@@ -26,6 +26,7 @@ class Effect:
     level: float
     seconds: float
     loops: bool
+    repeats: float
     recipe: typing.Callable
 
     def make(self):
@@ -33,13 +34,22 @@ class Effect:
         sound = self.recipe()
         if self.loops:
             return wrapped(sound, self.seconds)
+        if self.repeats:
+            # Each stroke's start fades in as the one before fades out, and the two add up to the loop's own strength.
+            stroke = wrapped(sound, self.repeats)
+            overlap = samples(self.seconds - self.repeats)
+            return faded(np.concatenate([stroke, stroke[:overlap]]), overlap / RATE, overlap / RATE)
         fitted = np.pad(sound, (0, samples(self.seconds)))[:samples(self.seconds)]
         return trimmed(faded(fitted, 0.001, self.seconds / 5))
 
 
-def effect(name, level, seconds, loops=False):
-    """Marks the recipe of `name`.mp3. `seconds` is the length of a loop, or the most that another effect lasts."""
-    return lambda recipe: Effect(name, level, seconds, loops, recipe)
+def effect(name, level, seconds, loops=False, repeats=None):
+    """Marks the recipe of `name`.mp3. `seconds` is the length of a loop, or the most that another effect lasts.
+
+    An effect that the game starts again every `repeats` s, for as long as the child keeps at it, rings on over the next
+    start: each stroke fades out as the next fades in.
+    """
+    return lambda recipe: Effect(name, level, seconds, loops, repeats, recipe)
 
 
 def effects():
@@ -75,6 +85,11 @@ def mix(*layers):
 
 def shaped(sound, loudness):
     return _even(sound * _glide(loudness, len(sound)) ** 2)
+
+
+def above(pitch, sound):
+    """Only what lies above a pitch: everything below is cut away steeply."""
+    return _even(signal.sosfiltfilt(signal.butter(8, pitch, "highpass", fs=RATE, output="sos"), sound))
 
 
 def dying(sound):

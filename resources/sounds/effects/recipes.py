@@ -1,10 +1,10 @@
 """The game's sound effects. The ingredients are explained in tools/sounds/foley.py.
 
-A layer of a `mix` is (start, gain, sound). The voice stands at level -16 and the music at -29.
+A layer of a `mix` is (start, gain, sound). The voice stands at level -16 and the music at -34.
 """
 
-from foley import (CELESTA, GLOCKENSPIEL, HARP, MARIMBA, between, bubble, dying, effect, flow, grain, knock, mix, noise,
-                   notes, scatter, shaped)
+from foley import (CELESTA, GLOCKENSPIEL, HARP, MARIMBA, above, between, bubble, dying, effect, flow, grain, knock, mix,
+                   noise, notes, scatter, shaped)
 
 SWELL = [0, 0.8, 1, 0.7, 0.4, 0]
 
@@ -55,9 +55,10 @@ def glides_home_and_is_set_down():
 
 @effect("whoo_came", level=-26, seconds=0.6)
 def swish():
-    """The freezer's door, and a stick flying into the mould."""
-    return mix((0, 1, whoosh(0.55, [350, 900, 1500, 800, 450])),
-               (0, 0.4, shaped(noise(0.55, [500, 1100, 1700, 1000, 600], octaves=0.2), SWELL)))
+    """The freezer's door, and a stick flying into the mould: heard the moment that they move."""
+    flung = [0.5, 0.9, 1, 0.7, 0.4, 0]
+    return mix((0, 1, shaped(noise(0.55, [350, 900, 1500, 800, 450], octaves=1.1), flung)),
+               (0, 0.4, shaped(noise(0.55, [500, 1100, 1700, 1000, 600], octaves=0.2), flung)))
 
 
 # Pouring
@@ -110,25 +111,23 @@ def syrup_filling_a_hollow():
 
 # Stirring, rubbing and freezing
 
-@effect("yogurt", level=-26, seconds=1.56)
+@effect("yogurt", level=-26, seconds=1.7, repeats=1.56)
 def spoon_going_twice_round_the_bowl():
-    """Started again every 1.56 s for as long as the child stirs."""
     def turn():
-        return mix((0, 1, squelch(0.9, [380, 750, 1050, 600, 400])),
+        return mix((0, 1, squelch(1.1, [380, 750, 1050, 600, 400])),
                    (0.1, 0.8, scatter(0.5, 12, lambda: bubble(between(260, 600), seconds=0.09, rise=1.9))),
                    (0.3, 0.22, knock(between(1450, 1550), 0.2, overtones=(2.3, 3.7))))
 
-    return mix((0, 1, turn()), (0.68, 0.9, turn()))
+    return mix((0, 1, turn()), (0.78, 0.9, turn()))
 
 
-@effect("scrubber", level=-27, seconds=0.76)
+@effect("scrubber", level=-27, seconds=0.86, repeats=0.76)
 def rubbed_to_and_fro_in_sugar():
-    """Started again every 0.76 s for as long as the child rubs."""
     def stroke(pitch):
-        return shaped(mix((0, 1, sugar_grains(0.38, 450, (pitch * 0.6, pitch * 2))),
-                          (0, 0.6, noise(0.38, [pitch * 0.6, pitch, pitch * 0.7], octaves=1.3))), SWELL)
+        return shaped(mix((0, 1, sugar_grains(0.46, 450, (pitch * 0.6, pitch * 2))),
+                          (0, 0.6, noise(0.46, [pitch * 0.6, pitch, pitch * 0.7], octaves=1.3))), SWELL)
 
-    return mix((0, 1, stroke(2600)), (0.36, 0.85, stroke(1900)))
+    return mix((0, 1, stroke(2600)), (0.38, 0.85, stroke(1900)))
 
 
 @effect("frozen_machine_finish", level=-24, seconds=2)
@@ -140,11 +139,11 @@ def timer_bell_and_tinkling_ice():
 
 # Rewards
 
-@effect("particle", level=-26, seconds=1.2)
+@effect("particle", level=-30, seconds=1.2)
 def shower_of_stars():
-    """A voice usually starts with it, so it stays high above the words."""
-    return mix((0, 1, notes(CELESTA, "c'e'g'a' c''8", per_second=17)),
-               (0.2, 0.3, notes(GLOCKENSPIEL, "e'g'c''g' e''6", per_second=13)))
+    """A voice usually starts with it, so it rings high above the words, even above their hiss."""
+    return above(7000, mix((0, 1, notes(CELESTA, "c''e''g''a'' c'''8", per_second=17)),
+                           (0.2, 0.3, notes(GLOCKENSPIEL, "e''g''c'''g'' e'''6", per_second=13))))
 
 
 @effect("decoration_tap", level=-26, seconds=0.5)
