@@ -42,6 +42,7 @@ CLEAR_LEAD, CLEAR_SHARE = 6, 0.9  # dB by which the voice leads everything else 
 TYPICAL_LEAD = 12  # dB: the median lead over every voiced frame of every mix
 KEPT_WORDS, LEAST_KEPT = 0.85, 0.5  # of the words heard from the lines alone: over all mixes, and in each line
 HEARD_POINTS = 8  # evenly spread points of the tune at which each line is heard, besides its worst
+FRAMES_PER_SECOND = 60  # the game's; a wait ends on a frame
 SPAN, DEEPEST_HOLE = 0.05, 20  # s, dB: while the child stirs, no span falls this far below the sound's own median
 QUICKEST_RISE, AUDIBLE = 0.01, 0.01  # s in which an effect reaches -40 dBFS
 WORKERS = min(8, os.cpu_count() or 1)
@@ -121,7 +122,8 @@ class Mixes:
     """Each line over the tune, started at every frame of it, with the chime if the chime starts with it."""
 
     def __init__(self, tune, chime, longest):
-        loop = mono(tune)
+        self.whole_tune, self.whole_chime = mono(tune), mono(chime)
+        loop = self.whole_tune
         # Filtered three times round, so that the middle round has no edges.
         loop = words_band(np.tile(loop, 3))[len(loop):2 * len(loop)]
         self.points = len(loop) // audio.samples(FRAME)
@@ -142,14 +144,13 @@ class Mixes:
             others = others + (chime**2).mean(axis=1) + 2 * (self.tune @ chime.T / chime.shape[1])[under, frames]
         return audio.decibels(np.sqrt(voice / np.maximum(others, 1e-18)))[:, voiced]
 
-    def around(self, name, tune, chime, point, length):
+    def around(self, name, point, length):
         """What plays with a line that starts `point` frames into the tune, from 0.4 s before it to 0.4 s after it."""
         quiet = audio.samples(0.4)
-        loop = mono(tune)
         start = point * audio.samples(FRAME) - quiet
-        sound = np.take(loop, np.arange(start, start + length + 2 * quiet), mode="wrap")
+        sound = np.take(self.whole_tune, np.arange(start, start + length + 2 * quiet), mode="wrap")
         if name in CHIMED:
-            sound[quiet:] += np.pad(mono(chime), (0, len(sound)))[:len(sound) - quiet]
+            sound[quiet:] += np.pad(self.whole_chime, (0, len(sound)))[:len(sound) - quiet]
         return sound
 
 
@@ -243,7 +244,7 @@ class Report:
         def hear_in_mix(job):
             line, point = job
             sound = sounds[line.name]
-            return hear(sound, mixes.around(line.name, tune, chime, point, len(sound)))
+            return hear(sound, mixes.around(line.name, point, len(sound)))
 
         with concurrent.futures.ThreadPoolExecutor(WORKERS) as pool:
             hearings = list(pool.map(hear_in_mix, jobs))
@@ -267,7 +268,7 @@ class Report:
                         f'{line.name} loses most of its words in the mix, such as "{heard}" {point * FRAME:.2f} s '
                         f"into the tune")
             looks[f"{line.name} at {worst * FRAME:.2f}"] = np.pad(mono(sounds[line.name]), audio.samples(0.4)) + \
-                mixes.around(line.name, tune, chime, worst, len(sounds[line.name]))
+                mixes.around(line.name, worst, len(sounds[line.name]))
         median = np.median(np.concatenate(every_lead))
         heard = sum(hearing[0] for hearings in kept.values() for hearing in hearings)
         possible = sum(alone[name] * len(hearings) for name, hearings in kept.items())
@@ -283,7 +284,7 @@ class Report:
         own = np.median(span_levels(mono(sound)))
         looks = {}
         for late in (0, 1):
-            period = (np.ceil(every * 60 - 1e-6) + late) / 60
+            period = (np.ceil(every * FRAMES_PER_SECOND - 1e-6) + late) / FRAMES_PER_SECOND
             stream = strokes(sound, period)
             between = span_levels(stream)[audio.samples(period / 2):audio.samples(5.5 * period)]
             depth = own - between.min()

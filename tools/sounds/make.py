@@ -26,7 +26,7 @@ def make_line(path, line):
 
 
 def make_tune(path, score):
-    sound = audio.dipped(music.loop(score.read_text()), (audio.WORDS_BAND[0], audio.RATE), audio.MUSIC_DIP)
+    sound = audio.dipped(music.loop(score.read_text()), (audio.WORDS_BAND[0], float("inf")), audio.MUSIC_DIP)
     audio.write_mp3(path, audio.balanced(sound, audio.MUSIC_LEVEL, audio.MUSIC_PEAK), loops=True)
 
 
