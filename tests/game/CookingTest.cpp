@@ -1092,6 +1092,49 @@ TEST_P(Spooning, WhatNeverReachesTheMouldFillsNothingAndTheDipIsKept) {
     EXPECT_TRUE(player->find(ladling().spoonful).has_value());
 }
 
+TEST_P(Spooning, ASecondFingerOnTheTableLeavesTheCarryAlone) {
+    const std::vector<std::pair<const char*, std::function<void(Point spoon, Point mould)>>> carries{
+        {"as the dip begins",
+         [&](Point spoon, Point) {
+             harness->down(spoon);
+             harness->wait(0.1);
+         }},
+        {"carried while it dips",
+         [&](Point spoon, Point mould) {
+             harness->down(spoon);
+             slide(spoon, spoon + (mould - spoon) * 0.3f, 0.15);
+         }},
+        {"carried full",
+         [&](Point spoon, Point mould) {
+             player->tap(spoon);
+             ASSERT_TRUE(player->waitToSee(kHand));
+             harness->wait(0.35);
+             harness->down(spoon);
+             slide(spoon, spoon + (mould - spoon) * 0.3f, 0.15);
+         }},
+    };
+    beginFilling();
+    std::size_t poured = 0;
+    for (const auto& [name, carry] : carries) {
+        SCOPED_TRACE(name);
+        const Point spoon = player->where(ladling().spoon);
+        const Point mould = player->where(ladling().mould);
+        carry(spoon, mould);
+        // Beside the spoon, on the table.
+        const Point table = layout->byOffset({384, 560});
+        harness->down(table, 1);
+        harness->move(table + Point{art(40), 0}, 1);
+        harness->up(1);
+        harness->move(spoon + (mould - spoon) * 0.35f);
+        slide(spoon + (mould - spoon) * 0.35f, mould, 0.3);
+        harness->up();
+        ASSERT_TRUE(player->waitUntil([&] { return pours() == poured + 1; }, 2)) << "the carry was lost";
+        ++poured;
+        ASSERT_NO_FATAL_FAILURE(awaitNextOffer());
+        EXPECT_EQ(filled(), poured);
+    }
+}
+
 TEST_P(Spooning, TheSpoonTakenByItsHandleGlidesInUnderTheFinger) {
     beginFilling();
     const Box spoon = player->find(ladling().spoon)->box;

@@ -36,8 +36,8 @@ public:
     virtual void enter() = 0;
     /// Points the hand at it and makes it ready to be taken.
     virtual void hint() = 0;
-    /// A finger has come down. To hold on to it, call the step's ToolTapCommon.
-    virtual void touch(Point /*at*/) {}
+    /// A finger has come down. Answers whether the tool took it; to hold on to it, call the step's ToolTapCommon.
+    virtual bool touch(Point /*at*/) { return false; }
     /// Only while it is held.
     virtual void drag(Point /*at*/) {}
     /// The finger that last came down has moved, without having taken anything up.

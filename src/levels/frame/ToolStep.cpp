@@ -66,8 +66,9 @@ void ToolStep::onTouchesBegan(const Touch& touch) {
     // While one finger holds a tool, the others don't count.
     if (dragging || !currentTool())
         return;
-    grip = touch;
-    currentTool()->touch(touch.at);
+    // One that takes nothing leaves alone the press that the tool still follows, such as the one that dipped a spoon.
+    if (currentTool()->touch(touch.at))
+        grip = touch;
 }
 
 void ToolStep::onTouchesMoved(const Touch& touch) {

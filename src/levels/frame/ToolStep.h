@@ -79,7 +79,7 @@ private:
     /// Counted from 1.
     std::size_t toolNumber = 0;
     bool dragging = false;
-    /// The touch that picked the tool up.
+    /// The last touch that the tool took.
     Touch grip;
 };
 

@@ -86,15 +86,16 @@ std::optional<Point> SugarCoating::targetHint() const {
                         step.byOffset(kPlaceHints.at(currentGummy->number - 1)));
 }
 
-void SugarCoating::touch(Point at) {
+bool SugarCoating::touch(Point at) {
     // Where two overlap, the later one lies on top.
     const auto taken =
         std::find_if(gummies.rbegin(), gummies.rend(), [&](const Gummy& gummy) { return canBeTakenAt(gummy, at); });
     if (taken == gummies.rend())
-        return;
+        return false;
     currentGummy = &*taken;
     currentGummy->gummySprite->setZ(kHeldZ);
     step.ToolTapCommon(targetHint());
+    return true;
 }
 
 void SugarCoating::drag(Point at) {

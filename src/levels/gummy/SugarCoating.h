@@ -13,7 +13,7 @@ public:
 
     void enter() override { step.run(step.offerTool()); }
     void hint() override;
-    void touch(Point at) override;
+    bool touch(Point at) override;
     void drag(Point at) override;
     void release() override;
 

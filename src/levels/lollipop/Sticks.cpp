@@ -37,16 +37,17 @@ void Sticks::hint() {
         step.hintHand->ArrowMove({next->rest + step.byMin({0, 60})});
 }
 
-void Sticks::touch(Point at) {
+bool Sticks::touch(Point at) {
     const auto taken = std::ranges::find_if(looseSticks, [at](const LooseStick& stick) {
         return stick.stickSprite->tag == kReady && stick.stickSprite->boxHolds(at);
     });
     if (taken == looseSticks.end())
-        return;
+        return false;
     selectedStick = &*taken;
     selectedStick->stickSprite->stopActions();
     stickHome = selectedStick->stickSprite->position;
     step.ToolTapCommon(targetHint);
+    return true;
 }
 
 void Sticks::drag(Point at) {

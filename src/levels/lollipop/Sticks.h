@@ -14,7 +14,7 @@ public:
 
     void enter() override;
     void hint() override;
-    void touch(Point at) override;
+    bool touch(Point at) override;
     void drag(Point at) override;
     void release() override;
 

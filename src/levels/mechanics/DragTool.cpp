@@ -23,14 +23,15 @@ bool DragTool::canBeTakenAt(Point at) const {
     return recipe.sprite->tag == kReady && step.hintHand->upToFingertip(*recipe.sprite).contains(at);
 }
 
-void DragTool::touch(Point at) {
+bool DragTool::touch(Point at) {
     if (!canBeTakenAt(at))
-        return;
+        return false;
     // Caught on its way home, it must not be offered again in the middle of its drop.
     recipe.sprite->stopActions();
     takeUp(at);
     if (!recipe.heldPicture.empty())
         recipe.sprite->setPicture(recipe.heldPicture);
+    return true;
 }
 
 void DragTool::takeUp(Point at) {

@@ -21,9 +21,11 @@ void Knob::hint() {
     stove.stoveKnob->tag = kReady;
 }
 
-void Knob::touch(Point at) {
-    if (stove.stoveKnob->tag == kReady && stove.stoveKnob->boxHolds(at))
-        step.ToolTapCommon();
+bool Knob::touch(Point at) {
+    if (stove.stoveKnob->tag != kReady || !stove.stoveKnob->boxHolds(at))
+        return false;
+    step.ToolTapCommon();
+    return true;
 }
 
 void Knob::drag(Point at) {

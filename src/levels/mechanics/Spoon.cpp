@@ -12,10 +12,11 @@ constexpr double kDunkSeconds = 0.5;
 
 } // namespace
 
-void Spoon::touch(Point at) {
-    pressedAt.reset();
+bool Spoon::touch(Point at) {
+    // A finger that misses it leaves the one that dipped it free to carry it off.
     if (!canBeTakenAt(at))
-        return;
+        return false;
+    pressedAt.reset();
     if (!full) {
         dip();
         pressedAt = at;
@@ -24,6 +25,7 @@ void Spoon::touch(Point at) {
     } else {
         DragTool::touch(at);
     }
+    return true;
 }
 
 void Spoon::slide(Point at) {

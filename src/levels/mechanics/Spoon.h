@@ -28,7 +28,7 @@ public:
     Spoon(ToolStep& step, Recipe recipe, Scoops scoops)
         : DragTool(step, std::move(recipe)), scoops(std::move(scoops)) {}
 
-    void touch(Point at) override;
+    bool touch(Point at) override;
     void slide(Point at) override;
 
 private:

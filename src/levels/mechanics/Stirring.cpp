@@ -29,11 +29,12 @@ void Stirring::hint() {
     spoonSprite->tag = kReady;
 }
 
-void Stirring::touch(Point at) {
+bool Stirring::touch(Point at) {
     if (spoonSprite->tag != kReady || !spoonSprite->boxHolds(at))
-        return;
+        return false;
     spoonSprite->stopActions();
     step.ToolTapCommon();
+    return true;
 }
 
 bool Stirring::isInBox(Point at) const {

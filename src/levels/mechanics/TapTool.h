@@ -17,12 +17,13 @@ public:
         area.tag = kReady;
     }
 
-    void touch(Point at) override {
+    bool touch(Point at) override {
         if (area.tag != kReady || !area.boxHolds(at))
-            return;
+            return false;
         area.tag = kUsed;
         step.takeOver();
         onTap();
+        return true;
     }
 
 private:
