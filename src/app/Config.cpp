@@ -1,8 +1,9 @@
 #include "app/Config.h"
 
 #include "engine/io/Files.h"
+#include "engine/io/HttpClient.h"
+#include "engine/io/Json.h"
 
-#include <rapidjson/document.h>
 #include <rapidjson/error/en.h>
 
 #include <map>
@@ -11,6 +12,9 @@ namespace larder {
 namespace {
 
 using Texts = std::map<std::string, std::string*>;
+
+/// A dozen addresses take a kilobyte.
+constexpr std::uintmax_t kLargestConfig = 64 * 1024;
 
 void readTexts(const rapidjson::Value& object, const Texts& texts, const std::string& where) {
     if (!object.IsObject())
@@ -29,12 +33,16 @@ void readTexts(const rapidjson::Value& object, const Texts& texts, const std::st
 
 Config Config::load(const std::filesystem::path& path) {
     const std::string where = "config file " + path.string();
-    const std::optional<std::string> json = engine::readFile(path);
+    std::error_code why;
+    const std::optional<std::string> json = engine::readFile(path, kLargestConfig, why);
+    if (why == std::errc::file_too_large)
+        throw ConfigError("the " + where + " holds " + std::to_string(std::filesystem::file_size(path, why)) +
+                          " bytes, and a config holds at most " + std::to_string(kLargestConfig));
     if (!json)
         throw ConfigError("can't read the " + where);
     rapidjson::Document document;
-    if (document.Parse<rapidjson::kParseIterativeFlag>(json->data(), json->size()).HasParseError())
-        throw ConfigError(where + " is not JSON: " + rapidjson::GetParseError_En(document.GetParseError()));
+    if (const rapidjson::ParseResult parsed = engine::parseJson(document, *json); !parsed)
+        throw ConfigError(where + " is not JSON: " + rapidjson::GetParseError_En(parsed.Code()));
 
     Config config;
     readTexts(document, {{"service", &config.service}, {"caFile", &config.caFile}, {"adKey", &config.adKey}}, where);
@@ -59,8 +67,8 @@ Config Config::load(const std::filesystem::path& path) {
         config.service.pop_back();
     if (!config.caFile.empty()) {
         config.caFile = path.parent_path() / config.caFile;
-        if (!engine::readFile(config.caFile))
-            throw ConfigError(where + ": can't read \"caFile\" " + config.caFile);
+        if (!engine::readFile(config.caFile, engine::kLargestCertificates))
+            throw ConfigError(where + ": can't read \"caFile\" " + config.caFile + ", or it is too large");
     }
     return config;
 }

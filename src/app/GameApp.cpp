@@ -24,7 +24,8 @@ GameApp::GameApp(Config config) {
 }
 
 GameApp::~GameApp() {
-    audio().shutDown();
+    if (launched)
+        audio().shutDown();
     // The state holds textures, which must not outlive the engine.
     std::destroy_at(&game);
     std::construct_at(&game);
@@ -35,6 +36,7 @@ SurfaceAttributes GameApp::surfaceAttributes() const {
 }
 
 void GameApp::launchFinished() {
+    launched = true;
     if (!display().hasWindow())
         display().openWindow("My Game");
     setFrameInterval(1.0 / 60);

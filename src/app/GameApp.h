@@ -17,6 +17,10 @@ public:
     void launchFinished() override;
     void enteredBackground() override;
     void willEnterForeground() override;
+
+private:
+    /// An engine that fails to start is gone before the application, which it never launched.
+    bool launched = false;
 };
 
 /// What a host calls first, to get the application for its engine.

@@ -12,7 +12,8 @@ struct SurfaceAttributes {
     int stencil = 0;
 };
 
-/// The game as the engine sees it. The engine owns it and calls it on the frame thread.
+/// The game as the engine sees it. The engine owns it and calls it on the frame thread. If the engine fails to start,
+/// the application is destroyed after it, never launched.
 class Application {
 public:
     virtual ~Application() = default;

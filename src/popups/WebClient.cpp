@@ -2,9 +2,8 @@
 
 #include "app/GameState.h"
 #include "engine/io/Files.h"
+#include "engine/io/Json.h"
 #include "engine/io/Worker.h"
-
-#include <rapidjson/document.h>
 
 #include <span>
 
@@ -33,10 +32,8 @@ std::optional<Entry> readEntry(const rapidjson::Value& element, const ListSource
 }
 
 List parse(const std::string& json, const ListSource& source) {
-    // Iteratively, or deep nesting would overflow the stack.
-    constexpr unsigned kFlags = rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag;
     rapidjson::Document document;
-    if (document.Parse<kFlags>(json.data(), json.size()).HasParseError())
+    if (!parseJson<rapidjson::kParseValidateEncodingFlag>(document, json))
         return {};
     const rapidjson::Value* array = memberOf(document, source.array.c_str());
     if (!array || !array->IsArray())

@@ -259,12 +259,8 @@ TEST_F(DesktopHostTest, APictureThatCantBeKeptSaysWhereAndWhyAndLeavesNothingBeh
     writeFile(photo, "chocolate");
     const std::vector<std::pair<std::function<void()>, std::string>> cases{
         {[&] { writeFile(pictures, "a file"); }, ": Not a directory."},
-        // The copy is written under a draft name first: here that leads to a full disk.
-        {[&] {
-             fs::create_directory(pictures);
-             fs::create_symlink("/dev/full", pictures / "brisk-larder-1.jpg.part");
-         },
-         ": No space left on device."},
+        // The copy is written under a draft name first, which somebody's folder has taken.
+        {[&] { fs::create_directories(pictures / "brisk-larder-1.jpg.part/kept"); }, ": File exists."},
     };
     for (const auto& [spoil, why] : cases) {
         host.messages.clear();
@@ -278,7 +274,7 @@ TEST_F(DesktopHostTest, APictureThatCantBeKeptSaysWhereAndWhyAndLeavesNothingBeh
         EXPECT_THAT(host.messages[0], testing::EndsWith(why));
         EXPECT_FALSE(fs::exists(home.path() / "opened"));
         EXPECT_EQ(std::set<fs::path>(fs::directory_iterator(home.path()), {}), before);
-        EXPECT_TRUE(!fs::is_directory(pictures) || fs::is_empty(pictures)) << "no half-written copy";
+        EXPECT_FALSE(fs::exists(pictures / "brisk-larder-1.jpg")) << "no half-written copy";
     }
 }
 

@@ -41,6 +41,9 @@ protected:
 
 TEST_F(ProgramTest, BadInputGivesOneClearLineAndFails) {
     engine::writeFile(home.path() / "broken.json", "{\"service\": ");
+    // A gigabyte, which it doesn't take the time or the memory to read.
+    engine::writeFile(home.path() / "huge.json", "");
+    fs::resize_file(home.path() / "huge.json", std::uintmax_t{1} << 30);
     const std::string playtest = kBuildFolder / "playtest";
     const std::vector<std::pair<Words, std::string>> cases{
         {{kGame, "--sise", "768x1024"}, "--sise"},
@@ -48,6 +51,7 @@ TEST_F(ProgramTest, BadInputGivesOneClearLineAndFails) {
         {{kGame, "--size", "768\nx1024"}, "--size wants WxH"},
         {{kGame, "--config", "absent.json"}, "absent.json"},
         {{kGame, "--config", "broken.json"}, "broken.json is not JSON"},
+        {{kGame, "--config", "huge.json"}, "huge.json holds 1073741824 bytes"},
         // With no sound card either, about which ALSA has much to say.
         {{"SDL_AUDIODRIVER=alsa", "AUDIODEV=absent", kGame}, "no usable display"},
         {{"DISPLAY=:nowhere", kGame}, "no usable display"},

@@ -4,6 +4,8 @@
 #include "engine/core/Numbered.h"
 #include "engine/scene/ParticleRecipe.h"
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <thread>
 
@@ -38,26 +40,64 @@ TEST_F(Store, ValuesOutlastTheRunAndOthersReadAsNothing) {
     EXPECT_EQ(next.getString("number"), "");
 }
 
-TEST_F(Store, ADamagedFileIsSetAsideWhole) {
-    for (const std::string& damage : {std::string(), std::string(R"({"flag": true, "num)"), std::string("[true]"),
-                                      std::string(R"({"flag": true, "list": []})"), std::string(200000, '[')}) {
-        writeFile(file, damage);
+TEST_F(Store, ADamagedFileIsSetAsideWholeUnderANameOfItsOwn) {
+    // Somebody's folder has the first name.
+    fs::create_directories(data.path() / "settings.json.damaged" / "kept");
+    const std::vector<std::string> damages{std::string(),
+                                           R"({"flag": true, "num)",
+                                           "[true]",
+                                           R"({"flag": true, "list": []})",
+                                           std::string(200000, '['),
+                                           std::string("{\"flag\": true}\0{\"flag\": false}", 31),
+                                           R"({"flag": true} {"flag": true})",
+                                           std::string("{\"flag\": true}\0", 15)};
+    for (std::size_t damage = 0; damage < damages.size(); ++damage) {
+        SCOPED_TRACE(damage);
+        writeFile(file, damages[damage]);
         EXPECT_FALSE(reloaded().getBool("flag"));
         EXPECT_FALSE(fs::exists(file));
-        EXPECT_TRUE(readFile(data.path() / "settings.json.damaged") == damage);
+        EXPECT_EQ(readFile(data.path() / numbered("settings.json.damaged-%d", static_cast<int>(damage) + 2)),
+                  damages[damage]);
     }
+    EXPECT_TRUE(fs::exists(data.path() / "settings.json.damaged" / "kept"));
 }
 
-TEST_F(Store, AFullDiskIsLoggedOnceAndLeavesTheOldFileWhole) {
+TEST_F(Store, AFileFarTooLargeCountsAsDamagedAndIsNotRead) {
+    settings().setBool("flag", true);
+    frames(1);
+    constexpr std::uintmax_t kSize = std::uintmax_t{64} << 30;
+    // With no room on the disk for what it says it holds.
+    fs::resize_file(file, kSize);
+    const Settings next = reloaded();
+    EXPECT_FALSE(next.getBool("flag"));
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_EQ(fs::file_size(data.path() / "settings.json.damaged"), kSize);
+}
+
+TEST_F(Store, ADamagedFileThatCantBeSetAsideIsNeverWrittenOver) {
+    for (int copy = 1; copy <= 100; ++copy)
+        writeFile(data.path() / (copy == 1 ? "settings.json.damaged" : numbered("settings.json.damaged-%d", copy)),
+                  "kept");
+    writeFile(file, "[damaged]");
+    Settings next = reloaded();
+    next.setInt("number", 1);
+    next.save();
+    EXPECT_EQ(next.getInt("number"), 1);
+    EXPECT_EQ(readFile(file), "[damaged]");
+    EXPECT_THAT(logged, ElementsAre(HasSubstr("could not be set aside")));
+}
+
+TEST_F(Store, AFailedWriteIsLoggedOnceAndLeavesTheOldFileWhole) {
     settings().setInt("number", 1);
     frames(1);
-    fs::create_symlink("/dev/full", data.path() / "settings.json.part");
+    // Somebody's folder has the draft's name.
+    fs::create_directories(data.path() / "settings.json.part" / "kept");
     settings().setInt("number", 2);
     frames(5);
     EXPECT_THAT(logged, ElementsAre(HasSubstr("Could not write")));
     EXPECT_EQ(settings().getInt("number"), 2);
     EXPECT_EQ(reloaded().getInt("number"), 1);
-    EXPECT_EQ(std::distance(fs::directory_iterator(data.path()), {}), 1);
+    EXPECT_TRUE(fs::exists(data.path() / "settings.json.part" / "kept"));
 }
 
 TEST_F(Store, WithoutADataFolderValuesLastForTheRun) {
@@ -87,6 +127,53 @@ TEST_F(Store, NoWriteIsLostBetweenThreads) {
     for (int thread = 0; thread < kThreads; ++thread)
         for (int key = 1; key <= kKeys; ++key)
             ASSERT_EQ(next.getInt(numbered("key %d of %d", key, thread)), key);
+}
+
+using Writing = EngineTest;
+
+TEST_F(Writing, WhateverHasTheDraftsNameIsReplacedAndNeverWrittenThrough) {
+    const fs::path target = data.path() / "target";
+    const fs::path written = data.path() / "written";
+    const fs::path draft = data.path() / "written.part";
+    const std::vector<std::pair<const char*, std::function<void()>>> drafts{
+        {"a link to a file", [&] { fs::create_symlink(target, draft); }},
+        {"a link to nothing", [&] { fs::create_symlink(data.path() / "nothing", draft); }},
+        {"a link to a folder", [&] { fs::create_directory_symlink(data.path(), draft); }},
+        {"a link to a device", [&] { fs::create_symlink("/dev/full", draft); }},
+        {"a file", [&] { writeFile(draft, "an old draft"); }},
+        {"an empty folder", [&] { fs::create_directory(draft); }},
+    };
+    for (const auto& [name, spoil] : drafts) {
+        SCOPED_TRACE(name);
+        fs::remove_all(written);
+        writeFile(target, "precious");
+        spoil();
+        EXPECT_TRUE(writeFile(written, "new"));
+        EXPECT_EQ(readFile(written), "new");
+        EXPECT_FALSE(fs::is_symlink(written));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(draft)));
+        EXPECT_EQ(readFile(target), "precious");
+    }
+
+    // A link in the file's own place is replaced too.
+    fs::remove(written);
+    fs::create_symlink(target, written);
+    EXPECT_TRUE(writeFile(written, "new"));
+    EXPECT_FALSE(fs::is_symlink(written));
+    EXPECT_EQ(readFile(written), "new");
+    EXPECT_EQ(readFile(target), "precious");
+}
+
+TEST_F(Writing, AFileIsReadOnlyUpToItsLimitAndOnlyIfPlain) {
+    const fs::path file = data.path() / "file";
+    writeFile(file, "12345");
+    std::error_code why;
+    EXPECT_EQ(readFile(file, 5, why), "12345");
+    EXPECT_EQ(readFile(file, 4, why), std::nullopt);
+    EXPECT_EQ(why, std::errc::file_too_large);
+    EXPECT_EQ(readFile(data.path(), 100), std::nullopt);
+    ASSERT_EQ(mkfifo((data.path() / "pipe").c_str(), 0600), 0);
+    EXPECT_EQ(readFile(data.path() / "pipe", 100), std::nullopt) << "and doesn't wait for a writer";
 }
 
 using Links = EngineTest;

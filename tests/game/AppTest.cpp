@@ -1,6 +1,7 @@
 #include "support/ScreenTest.h"
 
 #include "app/AdmobHelper.h"
+#include "app/GameApp.h"
 #include "app/NativeMethods.h"
 #include "desktop/Folders.h"
 #include "desktop/Process.h"
@@ -37,6 +38,25 @@ TEST_F(Launch, TheFirstRunStoresItsDefaultsEvenOverADamagedFile) {
     EXPECT_THAT(all("scene"), ElementsAre("Splash"));
     EXPECT_THAT(all("sound"), ElementsAre("bg_BriskLarder.mp3"));
     EXPECT_FALSE(stage().isFading());
+}
+
+TEST_F(Launch, ASettingsFileFarTooLargeIsSetAsideUnreadAndTheGameStartsAfresh) {
+    harness.reset();
+    constexpr std::uintmax_t kSize = std::uintmax_t{64} << 30;
+    writeFile(data.path() / "settings.json", "{}");
+    fs::resize_file(data.path() / "settings.json", kSize);
+    launch();
+    EXPECT_THAT(all("scene"), ElementsAre("Splash"));
+    EXPECT_TRUE(Settings(files()).getBool("isFirstTime"));
+    EXPECT_EQ(fs::file_size(data.path() / "settings.json.damaged"), kSize);
+}
+
+// An engine that fails while it is being made is gone before the application that it was given.
+TEST(Application, CanGoWithoutEverHavingBeenLaunched) {
+    std::unique_ptr<Application> application = startHook({.service = "https://games.example"});
+    EXPECT_EQ(game.config.service, "https://games.example");
+    application.reset();
+    EXPECT_EQ(game.config.service, "");
 }
 
 TEST_F(Launch, ALaterRunKeepsItsSettingsButLocksEverythingAgain) {
@@ -154,8 +174,15 @@ TEST_F(ConfigFile, EveryValueLandsInItsPlace) {
 }
 
 TEST_F(ConfigFile, AWrongOneIsExplainedInOneLine) {
+    writeFile(folder.path() / "huge.pem", std::string(std::size_t{2} << 20, '-'));
+    const std::string tooLong = R"({"adKey": ")" + std::string(70000, '0') + R"("})";
     const std::map<std::string, std::string> reasons{
         {"{", "not JSON"},
+        {std::string("{\"links\": {}}\0{\"service\": \"ftp://host\"}", 38), "not JSON"},
+        {std::string("{}\0", 3), "not JSON"},
+        {"{} {}", "not JSON"},
+        {tooLong, "holds " + std::to_string(tooLong.size()) + " bytes"},
+        {R"({"caFile": "huge.pem"})", "huge.pem"},
         {"[]", "not a JSON object"},
         {R"({"adKey": 5})", "adKey"},
         {R"({"links": "x"})", "links"},

@@ -414,11 +414,12 @@ TEST_P(EachCandy, ThePhotoShowsTheDecoratedCandyAndNothingElse) {
 TEST_P(EachCandy, APhotoThatCannotBeSavedIsLoggedAndLeavesNoFileBehind) {
     const std::filesystem::path draft = photoPath().string() + ".part";
     std::ofstream(photoPath()) << "an earlier candy";
-    std::filesystem::create_symlink("/dev/full", draft);
+    // Somebody's folder has the draft's name, and stays as it was.
+    std::filesystem::create_directories(draft / "kept");
     startEating();
     EXPECT_THAT(logged, Contains(HasSubstr(kPhoto)));
     EXPECT_FALSE(std::filesystem::exists(photoPath()));
-    EXPECT_FALSE(std::filesystem::exists(draft));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(draft), {}), 1);
     EXPECT_TRUE(player->finishScene());
 }
 

@@ -71,8 +71,8 @@ TEST_F(GameTest, ADataFolderWithNoRoomForThePhotoStillShowsTheCandy) {
     constexpr Colour kEarlierCandy = Colour::rgb(0x20c040);
     const std::filesystem::path photo = data.path() / kPhotoFile;
     Image{8, 8, std::vector(64, kEarlierCandy)}.saveJpeg(photo);
-    // The photo is written under a draft name first: here that leads to a full disk.
-    std::filesystem::create_symlink("/dev/full", photo.string() + ".part");
+    // The photo is written under a draft name first, which somebody's folder has taken.
+    std::filesystem::create_directories(photo.string() + ".part/kept");
     launch();
     ASSERT_TRUE(player->makeCandy(kChocolateCandy)) << "stuck in " << harness->scene();
 

@@ -10,10 +10,17 @@ namespace engine {
 
 class Host;
 
-/// The whole file, or nothing if it can't be read.
-std::optional<std::string> readFile(const std::filesystem::path& path);
+/// The most of one file that the game ever reads: no answer from the web, and so no picture kept from one, is larger.
+constexpr std::uintmax_t kLargestFile = std::uintmax_t{8} << 20;
 
-/// Writes under a temporary name and renames, so that nobody ever finds half a file. Logs a failure.
+/// The whole file, or nothing if it can't be read or isn't a plain file. One of more than `most` bytes isn't read at
+/// all.
+std::optional<std::string> readFile(const std::filesystem::path& path, std::uintmax_t most = kLargestFile);
+/// The same, and says why it failed: std::errc::file_too_large for one of more than `most` bytes.
+std::optional<std::string> readFile(const std::filesystem::path& path, std::uintmax_t most, std::error_code& why);
+
+/// Writes under a temporary name and renames, so that nobody ever finds half a file. Whatever has that name already,
+/// a link included, is replaced and never written through. Logs a failure.
 /// Safe on any thread, as long as no two write the same file.
 bool writeFile(const std::filesystem::path& path, std::string_view bytes);
 /// The same, and says why it failed.

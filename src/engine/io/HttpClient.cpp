@@ -80,7 +80,8 @@ private:
         // Where the system has a folder of roots, the library looks there too, and reads only the one it needs.
         const curl_version_info_data* library = curl_version_info(CURLVERSION_NOW);
         const char* systemFile = library->capath ? nullptr : library->cainfo;
-        return readFile(systemFile ? systemFile : "").value_or("") + "\n" + readFile(caFile).value_or("");
+        return readFile(systemFile ? systemFile : "", kLargestCertificates).value_or("") + "\n" +
+               readFile(caFile, kLargestCertificates).value_or("");
     }
 
     void work(const std::stop_token& stop, const std::string& caFile) {

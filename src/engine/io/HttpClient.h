@@ -1,12 +1,16 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 
 namespace engine {
+
+/// The most that a file of trusted certificates may hold: a system's whole list takes a fifth of it.
+constexpr std::uintmax_t kLargestCertificates = std::uintmax_t{1} << 20;
 
 struct HttpResponse {
     /// The whole body arrived with a 2xx status.

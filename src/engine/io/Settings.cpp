@@ -1,30 +1,55 @@
 #include "engine/io/Settings.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Numbered.h"
 #include "engine/io/Files.h"
+#include "engine/io/Json.h"
 
-#include <rapidjson/document.h>
 #include <rapidjson/prettywriter.h>
 
 #include <utility>
 
 namespace engine {
 
+namespace {
+
+/// Some 160 values take 6 KB: no settings file that the game wrote is anywhere near this.
+constexpr std::uintmax_t kLargestSettings = std::uintmax_t{1} << 20;
+/// Earlier damaged files are kept too; past so many, nothing more is set aside.
+constexpr int kMostSetAside = 100;
+
+} // namespace
+
 Settings::Settings(const Files& files) : path(files.writable("settings.json")) {
-    const std::optional<std::string> json = readFile(path);
-    if (!json || parse(*json))
+    std::error_code why;
+    const std::optional<std::string> json = readFile(path, kLargestSettings, why);
+    if (json ? parse(*json) : why != std::errc::file_too_large)
         return;
     values.clear();
-    const std::filesystem::path aside = path.string() + ".damaged";
-    std::error_code ignored;
-    std::filesystem::rename(path, aside, ignored);
-    logLine("The settings were damaged; starting afresh and keeping them as %s", aside.c_str());
+    setAside();
+}
+
+void Settings::setAside() {
+    for (int copy = 1; copy <= kMostSetAside; ++copy) {
+        const std::filesystem::path aside = path.string() + (copy == 1 ? ".damaged" : numbered(".damaged-%d", copy));
+        std::error_code why;
+        // Whatever has the name already, a folder or a link included, is somebody's and stays.
+        if (std::filesystem::symlink_status(aside, why).type() != std::filesystem::file_type::not_found)
+            continue;
+        std::filesystem::rename(path, aside, why);
+        if (!why) {
+            logLine("The settings were damaged; starting afresh and keeping them as %s", aside.c_str());
+            return;
+        }
+    }
+    keeps = false;
+    logLine("The settings in %s were damaged and could not be set aside; starting afresh without keeping anything",
+            path.c_str());
 }
 
 bool Settings::parse(const std::string& json) {
     rapidjson::Document document;
-    if (document.Parse<rapidjson::kParseIterativeFlag>(json.data(), json.size()).HasParseError() ||
-        !document.IsObject())
+    if (!parseJson(document, json) || !document.IsObject())
         return false;
     for (const auto& [key, value] : document.GetObject()) {
         Value& stored = values[key.GetString()];
@@ -49,7 +74,7 @@ void Settings::set(const std::string& key, Value value) {
 
 void Settings::save() {
     std::unique_lock lock(mutex);
-    if (!std::exchange(changed, false))
+    if (!std::exchange(changed, false) || !keeps)
         return;
     rapidjson::StringBuffer json;
     rapidjson::PrettyWriter writer(json);

@@ -14,7 +14,7 @@ class Files;
 /// saves them once a frame if any has changed. A key that was never written reads as false, 0 or "".
 class Settings {
 public:
-    /// Loads the stored values. A damaged file is set aside.
+    /// Loads the stored values. A damaged file, or one far too large to be the game's, is set aside under a free name.
     explicit Settings(const Files& files);
 
     bool getBool(std::string_view key) const { return get<bool>(key); }
@@ -40,11 +40,14 @@ private:
     }
     void set(const std::string& key, Value value);
     bool parse(const std::string& json);
+    void setAside();
 
     std::filesystem::path path;
     mutable std::mutex mutex;
     std::map<std::string, Value, std::less<>> values;
     bool changed = false;
+    /// Not when saving would replace a damaged file that couldn't be set aside.
+    bool keeps = true;
 };
 
 } // namespace engine
