@@ -24,7 +24,8 @@ Engine& instance() {
 Engine::Engine(const Setup& setup, Host& host, std::unique_ptr<Application> application)
     : host(host), files(setup.resourceFolder, setup.dataFolder, host), settings(files),
       display(setup.surface, application->surfaceAttributes(), setup.headless), textures(files, !setup.headless),
-      audio(files, host, !setup.headless), http(setup.caFile), application(std::move(application)) {
+      audio(files, host, !setup.headless || setup.listened, setup.fadeSeconds), http(setup.caFile),
+      application(std::move(application)) {
     assert(!current);
     seedRandom(setup.seed ? *setup.seed : std::random_device()());
     current = this;

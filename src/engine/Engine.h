@@ -26,6 +26,10 @@ struct Setup {
     std::string caFile;
     /// No window and no sound device: pictures are decoded and drawn only when somebody asks for one.
     bool headless = false;
+    /// With no window, a sound device all the same, for somebody to listen to what the game plays.
+    bool listened = false;
+    /// How long a sound takes to fade where the game starts or stops it mid-wave.
+    double fadeSeconds = Audio::kFadeSeconds;
     std::optional<std::uint32_t> seed;
 };
 

@@ -1,4 +1,5 @@
 #include "support/EngineTest.h"
+#include "support/SoundCard.h"
 
 #include "desktop/Folders.h"
 #include "engine/core/Numbered.h"
@@ -233,13 +234,8 @@ protected:
     }
 
     void writeWave(const char* name, std::int16_t level) {
-        constexpr std::uint32_t kBytes = 16384;
-        const std::array<std::uint32_t, 11> header{0x46464952, kBytes + 36, 0x45564157, 0x20746d66, 16,    0x00010001,
-                                                   44100,      88200,       0x00100002, 0x61746164, kBytes};
-        std::string wave(reinterpret_cast<const char*>(header.data()), sizeof header);
-        while (wave.size() < sizeof header + kBytes)
-            wave.append(reinterpret_cast<const char*>(&level), sizeof level);
-        writeFile(resources.path() / name, wave);
+        constexpr int kSamples = 8192;
+        larder::writeFlatLine(resources.path() / name, level, kSamples);
     }
 
     /// What plays once the buffers have drained and every effect that doesn't loop is over.

@@ -16,6 +16,8 @@ Harness::Harness(const Options& options) : DesktopJava(options.config), windowed
         .dataFolder = options.dataFolder.empty() ? scratch.emplace().path() : options.dataFolder,
         .caFile = options.config.caFile,
         .headless = !options.windowed,
+        .listened = options.listened,
+        .fadeSeconds = options.fadeSeconds,
         .seed = options.seed,
     };
     running.emplace(setup, *this, startHook(options.config)).launch();

@@ -26,8 +26,9 @@ struct Shown {
     Box clip;
 };
 
-/// The real game with no window and no sound card, on a clock that steps by 1/60 s. Links, sharing and message boxes
-/// are reported, not opened. The playtest tool and the tests play through it; one exists at a time.
+/// The real game with no window and, unless it is listened to, no sound card, on a clock that steps by 1/60 s. Links,
+/// sharing and message boxes are reported, not opened. The playtest tool and the tests play through it; one exists at a
+/// time.
 class Harness : public DesktopJava {
 public:
     static constexpr double kFrame = 1.0 / 60;
@@ -40,6 +41,9 @@ public:
         std::uint32_t seed = 1;
         /// With a real window and sound device after all, for measuring.
         bool windowed = false;
+        /// With no window, a sound device all the same, for hearing what the game plays.
+        bool listened = false;
+        double fadeSeconds = Audio::kFadeSeconds;
     };
 
     /// Launches the game.

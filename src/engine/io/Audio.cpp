@@ -7,6 +7,11 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
+#include <array>
+#include <mutex>
+#include <span>
+
 namespace engine {
 namespace {
 
@@ -18,6 +23,8 @@ constexpr int kNoChannel = -1;
 constexpr int kForever = -1;
 /// About as many as one step uses. Decoding one again takes a few milliseconds.
 constexpr std::size_t kEffectsKept = 16;
+/// Soon after a channel has faded out, the mixer lets go of it.
+constexpr int kExpiresAfterMilliseconds = 1;
 
 bool isPlaying(const Mix_Chunk* effect) {
     for (int channel = 0; channel < kChannels; ++channel)
@@ -26,33 +33,88 @@ bool isPlaying(const Mix_Chunk* effect) {
     return false;
 }
 
+Sint16 clipped(int sample) {
+    return static_cast<Sint16>(std::clamp(sample, -32768, 32767));
+}
+
+/// A gain that moves evenly towards its target, and says when it has reached silence for good.
+struct Fade {
+    float gain = 1;
+    float target = 1;
+    /// At silence the sound goes: the channel is let go, the music paused.
+    bool ends = false;
+    bool ended = false;
+
+    /// The next sample, shaped.
+    int apply(int sample, float step) {
+        if (gain != target)
+            gain = gain < target ? std::min(gain + step, target) : std::max(gain - step, target);
+        return gain == 1 ? sample : static_cast<int>(static_cast<float>(sample) * gain + (sample < 0 ? -0.5f : 0.5f));
+    }
+    bool isSteadyAtFull() const { return gain == 1 && target == 1; }
+    /// True once, when an ending fade has arrived.
+    bool hasJustEnded() {
+        if (!ends || ended || gain != 0)
+            return false;
+        ended = true;
+        return true;
+    }
+};
+
 } // namespace
 
-/// The open mixer and the sounds decoded for it.
+/// The open mixer and the sounds decoded for it. It shapes every sample on the mixer's thread: each channel's through
+/// that channel's fade, and the music through its own. The mixer adds the channels to the music, so whatever of a
+/// finished mix the channels did not add is the music.
 class Audio::Device {
 public:
-    static std::unique_ptr<Device> open() {
+    static std::unique_ptr<Device> open(double fadeSeconds) {
         // Mono, since nothing is panned: it halves what the decoded effects take.
         if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 1, kBufferSamples, nullptr, 0) != 0) {
             logLine("Playing without sound: %s", Mix_GetError());
             return nullptr;
         }
         Mix_AllocateChannels(kChannels);
-        return std::make_unique<Device>();
+        auto device = std::make_unique<Device>(fadeSeconds);
+        Mix_RegisterEffect(MIX_CHANNEL_POST, shapeMix, nullptr, device.get());
+        return device;
     }
+
+    explicit Device(double fadeSeconds) : step(static_cast<float>(1 / (fadeSeconds * kSampleRate))) {}
 
     ~Device() {
         Mix_HaltChannel(kAllChannels);
+        Mix_UnregisterAllEffects(MIX_CHANNEL_POST);
         effects.clear();
         music.reset();
         Mix_CloseAudio();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
+    Device(const Device&) = delete;
+    Device& operator=(const Device&) = delete;
 
     bool playMusic(const std::filesystem::path& path) {
+        {
+            const std::scoped_lock lock(mutex);
+            musicFade = {.gain = 0};
+        }
         music.reset(Mix_LoadMUS(path.c_str()));
         return music && Mix_PlayMusic(music.get(), kForever) == 0;
+    }
+
+    void pauseMusic() {
+        const std::scoped_lock lock(mutex);
+        musicFade.target = 0;
+        musicFade.ends = true;
+        musicFade.ended = false;
+    }
+
+    void resumeMusic() {
+        // Never paused while the lock is away: then resumed, from silence.
+        setMusicTarget(0, false);
+        Mix_ResumeMusic();
+        setMusicTarget(1, false);
     }
 
     Mix_Chunk* effect(const std::filesystem::path& path) {
@@ -65,6 +127,42 @@ public:
         return found->second.get();
     }
 
+    /// On a free channel, or nowhere if there is none, fading in.
+    int play(Mix_Chunk* effect, bool looping) {
+        int channel = 0;
+        while (channel < kChannels && Mix_Playing(channel) != 0)
+            ++channel;
+        if (channel == kChannels)
+            return kNoChannel;
+        {
+            const std::scoped_lock lock(mutex);
+            channels[channel] = {.gain = 0, .target = volume};
+        }
+        // The channel is shaped from its first sample on.
+        Mix_UnregisterAllEffects(channel);
+        Mix_RegisterEffect(channel, shapeChannel, nullptr, this);
+        return Mix_PlayChannel(channel, effect, looping ? kForever : 0);
+    }
+
+    void stop(int channel) {
+        const std::scoped_lock lock(mutex);
+        end(channels.at(channel));
+    }
+
+    void stopAll() {
+        const std::scoped_lock lock(mutex);
+        for (Fade& fade : channels)
+            end(fade);
+    }
+
+    void setVolume(float newVolume) {
+        const std::scoped_lock lock(mutex);
+        volume = newVolume;
+        for (Fade& fade : channels)
+            if (!fade.ends)
+                fade.target = volume;
+    }
+
 private:
     using Effect = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
 
@@ -74,12 +172,71 @@ private:
         return {Mix_LoadWAV_RW(file.get(), 0), Mix_FreeChunk};
     }
 
+    static void end(Fade& fade) {
+        fade.target = 0;
+        fade.ends = true;
+    }
+
+    void setMusicTarget(float target, bool ends) {
+        const std::scoped_lock lock(mutex);
+        musicFade.target = target;
+        musicFade.ends = ends;
+    }
+
+    /// On the mixer's thread, for each stretch of a channel's sound that it mixes: the stretches of one mix follow one
+    /// another from its start.
+    static void shapeChannel(int channel, void* stream, int bytes, void* self) {
+        Device& device = *static_cast<Device*>(self);
+        const std::span samples(static_cast<Sint16*>(stream), static_cast<std::size_t>(bytes) / sizeof(Sint16));
+        const std::scoped_lock lock(device.mutex);
+        Fade& fade = device.channels.at(channel);
+        std::size_t& at = device.added.at(channel);
+        if (device.channelsSum.size() < at + samples.size())
+            device.channelsSum.resize(at + samples.size());
+        for (Sint16& sample : samples) {
+            sample = clipped(fade.apply(sample, device.step));
+            device.channelsSum[at++] += sample;
+        }
+        if (fade.hasJustEnded())
+            Mix_ExpireChannel(channel, kExpiresAfterMilliseconds);
+    }
+
+    /// On the mixer's thread, once the whole mix is made.
+    static void shapeMix(int /*channel*/, void* stream, int bytes, void* self) {
+        Device& device = *static_cast<Device*>(self);
+        const std::span samples(static_cast<Sint16*>(stream), static_cast<std::size_t>(bytes) / sizeof(Sint16));
+        const std::scoped_lock lock(device.mutex);
+        Fade& fade = device.musicFade;
+        if (!fade.isSteadyAtFull()) {
+            device.channelsSum.resize(std::max(device.channelsSum.size(), samples.size()));
+            for (std::size_t index = 0; index < samples.size(); ++index) {
+                const int channelsPart = device.channelsSum[index];
+                samples[index] = clipped(channelsPart + fade.apply(samples[index] - channelsPart, device.step));
+            }
+        }
+        std::ranges::fill(device.channelsSum, 0);
+        device.added.fill(0);
+        if (fade.hasJustEnded())
+            Mix_PauseMusic();
+    }
+
     std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music{nullptr, Mix_FreeMusic};
     std::map<std::filesystem::path, Effect> effects;
+
+    /// The rest is shared with the mixer's thread, and is what the lock guards.
+    std::mutex mutex;
+    /// Gain per sample.
+    float step;
+    float volume = 1;
+    std::array<Fade, kChannels> channels;
+    Fade musicFade;
+    /// What the channels have added to the mix that is being made, and how far each has come in it.
+    std::vector<int> channelsSum;
+    std::array<std::size_t, kChannels> added{};
 };
 
-Audio::Audio(Files& files, Host& host, bool wantsDevice)
-    : files(files), host(host), device(wantsDevice ? Device::open() : nullptr) {}
+Audio::Audio(Files& files, Host& host, bool wantsDevice, double fadeSeconds)
+    : files(files), host(host), device(wantsDevice ? Device::open(fadeSeconds) : nullptr) {}
 
 Audio::~Audio() = default;
 
@@ -100,7 +257,7 @@ void Audio::pauseMusic() {
         return;
     musicState = MusicState::Paused;
     if (device)
-        Mix_PauseMusic();
+        device->pauseMusic();
 }
 
 void Audio::resumeMusic() {
@@ -108,7 +265,7 @@ void Audio::resumeMusic() {
         return;
     musicState = MusicState::Playing;
     if (device)
-        Mix_ResumeMusic();
+        device->resumeMusic();
 }
 
 void Audio::start(const std::string& file, bool looping) {
@@ -118,28 +275,28 @@ void Audio::start(const std::string& file, bool looping) {
         files.reportMissing(file);
         return;
     }
-    const int channel = effect ? Mix_PlayChannel(kAllChannels, effect, looping ? kForever : 0) : kNoChannel;
+    const int channel = effect ? device->play(effect, looping) : kNoChannel;
     if (looping)
         loopChannels.push_back(channel);
 }
 
 void Audio::stopAllEffects() {
     if (device)
-        Mix_HaltChannel(kAllChannels);
+        device->stopAll();
     loopChannels.clear();
 }
 
 void Audio::stopLoopingEffects() {
     for (const int channel : loopChannels)
-        if (channel != kNoChannel)
-            Mix_HaltChannel(channel);
+        if (channel != kNoChannel && device)
+            device->stop(channel);
     loopChannels.clear();
 }
 
 void Audio::setEffectsVolume(float newVolume) {
     volume = newVolume;
     if (device)
-        Mix_Volume(kAllChannels, static_cast<int>(volume * MIX_MAX_VOLUME));
+        device->setVolume(volume);
 }
 
 void Audio::shutDown() {

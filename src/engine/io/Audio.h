@@ -12,9 +12,15 @@ class Host;
 
 /// One looping piece of music and any number of effects, from MP3 resources. What it plays carries over from scene
 /// to scene. Without a sound device it keeps the same state and stays silent.
+///
+/// Nothing clicks. A file ends in silence, or joins up where it loops, but the game starts a loop wherever its wave is
+/// and stops any sound in the middle of it: so every start, stop, pause and change of volume is a short fade.
 class Audio {
 public:
-    Audio(Files& files, Host& host, bool wantsDevice);
+    /// Long enough that a sound's edge is heard as no tick, short enough that nobody hears when.
+    static constexpr double kFadeSeconds = 0.002;
+
+    Audio(Files& files, Host& host, bool wantsDevice, double fadeSeconds = kFadeSeconds);
     ~Audio();
 
     /// From its beginning, looping.

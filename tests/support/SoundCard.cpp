@@ -1,0 +1,114 @@
+#include "support/SoundCard.h"
+
+#include <SDL_audio.h>
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include "engine/io/Files.h"
+
+#include <array>
+#include <mutex>
+#include <string>
+
+// The mixer opens, locks and closes its device through these. The program's own definitions come before SDL's, so
+// while a card exists they reach it, and otherwise they hand on to SDL.
+
+namespace {
+
+constexpr SDL_AudioDeviceID kCard = 0x5ca7;
+
+struct Opened {
+    SDL_AudioSpec spec{};
+    bool isOpen = false;
+};
+
+larder::SoundCard* card = nullptr;
+Opened opened;
+std::recursive_mutex cardLock;
+
+template <class Function>
+Function* sdl(const char* name) {
+    return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
+}
+
+} // namespace
+
+extern "C" {
+
+SDL_AudioDeviceID SDL_OpenAudioDevice(const char* device, int isCapture, const SDL_AudioSpec* desired,
+                                      SDL_AudioSpec* obtained, int allowedChanges) {
+    if (!card || isCapture != 0)
+        return sdl<decltype(SDL_OpenAudioDevice)>("SDL_OpenAudioDevice")(device, isCapture, desired, obtained,
+                                                                         allowedChanges);
+    opened = {*desired, true};
+    opened.spec.size =
+        static_cast<Uint32>(desired->samples) * desired->channels * SDL_AUDIO_BITSIZE(desired->format) / 8;
+    if (obtained)
+        *obtained = opened.spec;
+    return kCard;
+}
+
+void SDL_CloseAudioDevice(SDL_AudioDeviceID device) {
+    if (device != kCard)
+        return sdl<decltype(SDL_CloseAudioDevice)>("SDL_CloseAudioDevice")(device);
+    const std::scoped_lock lock(cardLock);
+    opened = {};
+}
+
+void SDL_PauseAudioDevice(SDL_AudioDeviceID device, int pause) {
+    if (device != kCard)
+        sdl<decltype(SDL_PauseAudioDevice)>("SDL_PauseAudioDevice")(device, pause);
+}
+
+void SDL_LockAudioDevice(SDL_AudioDeviceID device) {
+    if (device != kCard)
+        return sdl<decltype(SDL_LockAudioDevice)>("SDL_LockAudioDevice")(device);
+    cardLock.lock();
+}
+
+void SDL_UnlockAudioDevice(SDL_AudioDeviceID device) {
+    if (device != kCard)
+        return sdl<decltype(SDL_UnlockAudioDevice)>("SDL_UnlockAudioDevice")(device);
+    cardLock.unlock();
+}
+
+} // extern "C"
+
+namespace larder {
+
+SoundCard::SoundCard() {
+    EXPECT_EQ(card, nullptr) << "one sound card at a time";
+    card = this;
+}
+
+SoundCard::~SoundCard() {
+    card = nullptr;
+}
+
+void SoundCard::play(int samples) {
+    const std::scoped_lock lock(cardLock);
+    if (!opened.isOpen)
+        return;
+    EXPECT_EQ(opened.spec.format, AUDIO_S16SYS);
+    EXPECT_EQ(opened.spec.channels, 1);
+    std::vector<std::int16_t> made(static_cast<std::size_t>(samples));
+    opened.spec.callback(opened.spec.userdata, reinterpret_cast<Uint8*>(made.data()),
+                         static_cast<int>(made.size() * sizeof(std::int16_t)));
+    heard.insert(heard.end(), made.begin(), made.end());
+}
+
+void writeFlatLine(const std::filesystem::path& path, std::int16_t level, int samples) {
+    constexpr std::uint32_t kWidth = sizeof level;
+    const std::uint32_t bytes = static_cast<std::uint32_t>(samples) * kWidth;
+    // RIFF, WAVE, a format chunk of 16 bytes (PCM, one channel, the rate, bytes a second, 2 bytes of 16 bits a sample)
+    // and the data chunk.
+    const std::array<std::uint32_t, 11> header{
+        0x46464952, bytes + 36, 0x45564157, 0x20746d66, 16, 0x00010001, SoundCard::kRate, SoundCard::kRate * kWidth,
+        0x00100002, 0x61746164, bytes};
+    std::string wave(reinterpret_cast<const char*>(header.data()), sizeof header);
+    while (wave.size() < sizeof header + bytes)
+        wave.append(reinterpret_cast<const char*>(&level), sizeof level);
+    engine::writeFile(path, wave);
+}
+
+} // namespace larder

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+namespace larder {
+
+/// Stands in for the sound card that the mixer opens, so that a test hears the mixer's real output, made exactly as
+/// fast as the game's clock moves on. While none exists, the mixer gets the real card. One exists at a time.
+class SoundCard {
+public:
+    SoundCard();
+    ~SoundCard();
+    SoundCard(const SoundCard&) = delete;
+    SoundCard& operator=(const SoundCard&) = delete;
+
+    static constexpr int kRate = 44100;
+
+    /// Has the mixer make so many more samples, if it is open, and keeps them in `heard`.
+    void play(int samples);
+
+    /// Mono, as the game opens it.
+    std::vector<std::int16_t> heard;
+};
+
+/// A sound of one level throughout, so many samples long, that the mixer reads as it reads any file.
+void writeFlatLine(const std::filesystem::path& path, std::int16_t level, int samples);
+
+} // namespace larder
