@@ -14,7 +14,7 @@ namespace {
 using Texts = std::map<std::string, std::string*>;
 
 /// A dozen addresses take a kilobyte.
-constexpr std::uintmax_t kLargestConfig = 64 * 1024;
+constexpr std::uintmax_t kLargestConfig = std::uintmax_t{64} << 10;
 
 void readTexts(const rapidjson::Value& object, const Texts& texts, const std::string& where) {
     if (!object.IsObject())

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <set>
 
@@ -89,7 +90,7 @@ std::vector<std::pair<std::size_t, std::size_t>> partings(const Sound& mix, cons
 }
 
 struct Click {
-    double decibels = -INFINITY;
+    double decibels = -std::numeric_limits<double>::infinity();
     double seconds = 0;
 };
 
