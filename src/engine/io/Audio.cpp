@@ -111,7 +111,8 @@ public:
     }
 
     void resumeMusic() {
-        // Never paused while the lock is away: then resumed, from silence.
+        // No longer aiming at a pause first, so that the mixer can't pause it once it is resumed. It comes back from
+        // wherever its fade had got to.
         setMusicTarget(0, false);
         Mix_ResumeMusic();
         setMusicTarget(1, false);
