@@ -300,11 +300,10 @@ TEST_F(WindowTest, AStartThatFailsSaysWhyInABoxWhenThereIsNoTerminalToSayItOn) {
     ASSERT_FALSE(game->hasEnded()) << game->output();
     EXPECT_EQ(game->output(), complaint + "\n");
 
-    // Return presses the box's one button.
-    const Words pressReturn{"mousemove", std::to_string(left + width / 2), std::to_string(top + height / 2), "key",
-                            "Return"};
+    // Return presses the box's one button. The box may still be moving into its place, so it is looked for each time.
     eventually([&] {
-        xdotool(pressReturn);
+        if (findBox())
+            xdotool({"mousemove", std::to_string(left + width / 2), std::to_string(top + height / 2), "key", "Return"});
         return game->hasEnded();
     });
     EXPECT_EQ(game->exitCode(), EXIT_FAILURE);
