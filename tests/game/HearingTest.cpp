@@ -30,6 +30,8 @@ constexpr double kHeard = 0.01;
 /// With a stop, some of what it stopped: what the sound itself has at its own pitches is no click.
 constexpr double kLeadIn = 0.003;
 constexpr double kClickPitch = 5000;
+/// Seconds until the splash's loading bar is full and its buttons take taps.
+constexpr double kSplashLoaded = 14;
 /// The most that an MP3 file's last sample strays from silence: -54 dBFS.
 constexpr int kSilence = 64;
 
@@ -131,8 +133,9 @@ protected:
             harness.onFrame = [&card](double) { card.play(kPerFrame); };
             Cook cook(harness);
             cook.wishes.food = GetParam().food;
-            // The sound switched off and on, and the game sent to the background and back, over the music.
-            harness.wait(14);
+            // The sound switched off and on, and the game sent to the background and back, over the music once the
+            // splash has loaded.
+            harness.wait(kSplashLoaded);
             for (const char* button : {"BT_Sound.png", "BT_Mute.png"}) {
                 cook.tap(button);
                 harness.wait(1);

@@ -37,8 +37,10 @@ namespace {
 
 /// Into a draft that nothing else has: whatever had its name goes first, and a link that comes back is not followed.
 std::error_code writeDraft(const std::filesystem::path& draft, std::string_view bytes) {
+    // What can't be removed, such as somebody's folder, makes the draft's creation fail.
+    std::error_code ignored;
+    std::filesystem::remove(draft, ignored);
     std::error_code why;
-    std::filesystem::remove(draft, why);
     const int file = open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (file < 0)
         return {errno, std::generic_category()};
