@@ -1,10 +1,11 @@
 #include "desktop/Folders.h"
 
+#include "engine/io/Files.h"
+
 #include <pwd.h>
 #include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <iomanip>
 #include <sstream>
 
@@ -39,7 +40,11 @@ fs::path userDataFolder() {
 fs::path picturesFolder() {
     constexpr std::string_view kKey = "XDG_PICTURES_DIR=";
     constexpr std::string_view kHome = "$HOME/";
-    std::ifstream list(folderFrom("XDG_CONFIG_HOME", homeFolder() / ".config") / "user-dirs.dirs");
+    // A desktop writes some 600 bytes.
+    constexpr std::uintmax_t kLargestList = std::uintmax_t{64} << 10;
+    std::istringstream list(
+        engine::readFile(folderFrom("XDG_CONFIG_HOME", homeFolder() / ".config") / "user-dirs.dirs", kLargestList)
+            .value_or(""));
     for (std::string line; std::getline(list, line);) {
         std::string folder;
         if (line.starts_with(kKey) && std::istringstream(line.substr(kKey.size())) >> std::quoted(folder))

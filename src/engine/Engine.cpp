@@ -35,7 +35,7 @@ Engine::~Engine() {
     // Scenes and the application still use the services while they go.
     stage.clear();
     application.reset();
-    settings.save();
+    settings.saveUnsaved();
     current = nullptr;
 }
 
@@ -47,7 +47,7 @@ void Engine::launch() {
 void Engine::enterBackground() {
     stage.liftAllFingers();
     application->enteredBackground();
-    settings.save();
+    settings.saveUnsaved();
 }
 
 void Engine::enterForeground() {

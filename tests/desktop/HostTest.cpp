@@ -2,10 +2,13 @@
 #include "desktop/CommandLine.h"
 #include "desktop/GameWindow.h"
 #include "desktop/Process.h"
+#include "engine/core/Numbered.h"
 #include "engine/scene/Layer.h"
+#include "support/DiskRoom.h"
 
 #include <SDL.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 namespace larder {
 namespace {
@@ -243,9 +246,24 @@ TEST_F(DesktopHostTest, SharingOpensANewCopyInThePicturesFolder) {
     share("gummy", "Pictures/brisk-larder-2.jpg");
     EXPECT_EQ(readFile(home.path() / "Pictures/brisk-larder-1.jpg"), "chocolate");
 
-    writeFile(home.path() / "user-dirs.dirs",
-              "XDG_MUSIC_DIR=\"$HOME/Musik\"\nXDG_PICTURES_DIR=\"$HOME/Meine Bilder\"\n");
+    const fs::path list = home.path() / "user-dirs.dirs";
+    writeFile(list, "XDG_MUSIC_DIR=\"$HOME/Musik\"\nXDG_PICTURES_DIR=\"$HOME/Meine Bilder\"\n");
     share("lollipop", "Meine Bilder/brisk-larder-1.jpg");
+
+    // A list of folders that can't be read is passed over, and holds nothing up.
+    const std::vector<std::pair<const char*, std::function<void()>>> spoilt{
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(list.c_str(), 0600), 0); }},
+        {"a link to endless zeros", [&] { fs::create_symlink("/dev/zero", list); }},
+        {"a file far too large",
+         [&] { writeFile(list, std::string(100000, '\n') + "XDG_PICTURES_DIR=\"$HOME/Far\"\n"); }},
+    };
+    int copy = 3;
+    for (const auto& [name, spoil] : spoilt) {
+        SCOPED_TRACE(name);
+        fs::remove(list);
+        spoil();
+        share(name, engine::numbered("Pictures/brisk-larder-%d.jpg", copy++).c_str());
+    }
 }
 
 TEST_F(DesktopHostTest, APictureThatCantBeKeptSaysWhereAndWhyAndLeavesNothingBehind) {
@@ -257,17 +275,19 @@ TEST_F(DesktopHostTest, APictureThatCantBeKeptSaysWhereAndWhyAndLeavesNothingBeh
                                            home.path().string() + "."));
 
     writeFile(photo, "chocolate");
-    const std::vector<std::pair<std::function<void()>, std::string>> cases{
-        {[&] { writeFile(pictures, "a file"); }, ": Not a directory."},
-        // The copy is written under a draft name first, which somebody's folder has taken.
-        {[&] { fs::create_directories(pictures / "brisk-larder-1.jpg.part/kept"); }, ": File exists."},
+    const std::vector<std::tuple<std::function<void()>, std::string, rlim_t>> cases{
+        {[&] { writeFile(pictures, "a file"); }, ": Not a directory.", RLIM_INFINITY},
+        {[&] { fs::create_directory(pictures); }, ": File too large.", 4},
     };
-    for (const auto& [spoil, why] : cases) {
+    for (const auto& [spoil, why, room] : cases) {
         host.messages.clear();
         fs::remove_all(pictures);
         spoil();
         const std::set<fs::path> before(fs::directory_iterator(home.path()), {});
-        host.sharePicture(photo);
+        {
+            const DiskRoom disk(room);
+            host.sharePicture(photo);
+        }
         ASSERT_THAT(host.messages, ElementsAre(testing::StartsWith("The picture was not kept: The picture could not be "
                                                                    "put in " +
                                                                    pictures.string() + ": ")));
@@ -275,6 +295,7 @@ TEST_F(DesktopHostTest, APictureThatCantBeKeptSaysWhereAndWhyAndLeavesNothingBeh
         EXPECT_FALSE(fs::exists(home.path() / "opened"));
         EXPECT_EQ(std::set<fs::path>(fs::directory_iterator(home.path()), {}), before);
         EXPECT_FALSE(fs::exists(pictures / "brisk-larder-1.jpg")) << "no half-written copy";
+        EXPECT_TRUE(!fs::is_directory(pictures) || fs::is_empty(pictures)) << "no draft left";
     }
 }
 

@@ -1,3 +1,4 @@
+#include "support/DiskRoom.h"
 #include "support/EngineTest.h"
 #include "support/SoundCard.h"
 
@@ -5,23 +6,55 @@
 #include "engine/core/Numbered.h"
 #include "engine/scene/ParticleRecipe.h"
 
+#include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <fstream>
+#include <set>
 #include <thread>
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+
+/// Root may read every file. While this lives, its thread reads only what a file's mode lets it, as anybody else does.
+class OnlyWhatModesAllow {
+public:
+    OnlyWhatModesAllow() {
+        if (syscall(SYS_capget, &header, before.data()) != 0)
+            return;
+        auto lessened = before;
+        lessened[0].effective &= ~((1U << CAP_DAC_OVERRIDE) | (1U << CAP_DAC_READ_SEARCH));
+        syscall(SYS_capset, &header, lessened.data());
+    }
+    ~OnlyWhatModesAllow() { syscall(SYS_capset, &header, before.data()); }
+    OnlyWhatModesAllow(const OnlyWhatModesAllow&) = delete;
+    OnlyWhatModesAllow& operator=(const OnlyWhatModesAllow&) = delete;
+
+private:
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> before{};
+};
 
 class Store : public EngineTest {
 protected:
     /// As the next launch would find them.
     Settings reloaded() { return Settings(running.files); }
+    std::vector<std::string> listing() const {
+        std::vector<std::string> names;
+        for (const fs::path& entry : fs::directory_iterator(data.path()))
+            names.push_back(entry.filename());
+        std::ranges::sort(names);
+        return names;
+    }
 
     fs::path file = data.path() / "settings.json";
 };
@@ -88,17 +121,64 @@ TEST_F(Store, ADamagedFileThatCantBeSetAsideIsNeverWrittenOver) {
     EXPECT_THAT(logged, ElementsAre(HasSubstr("could not be set aside")));
 }
 
-TEST_F(Store, AFailedWriteIsLoggedOnceAndLeavesTheOldFileWhole) {
+TEST_F(Store, AFileThatCantBeReadIsSetAsideWholeAndNeverWrittenOver) {
+    const std::vector<std::pair<const char*, std::function<void()>>> unreadable{
+        {"a file that its owner may not read",
+         [&] { writeFile(file, R"({"isSound": false})"), fs::permissions(file, fs::perms::none); }},
+        {"somebody's folder", [&] { fs::create_directories(file / "kept"); }},
+        {"a link to itself", [&] { fs::create_symlink(file, file); }},
+    };
+    for (std::size_t spoil = 0; spoil < unreadable.size(); ++spoil) {
+        SCOPED_TRACE(unreadable[spoil].first);
+        fs::remove(file);
+        unreadable[spoil].second();
+        const fs::file_status before = fs::symlink_status(file);
+        std::optional<Settings> next;
+        {
+            const OnlyWhatModesAllow asAnyone;
+            next.emplace(running.files);
+        }
+        next->setInt("number", 1);
+        next->save();
+        const fs::path aside =
+            data.path() /
+            (spoil == 0 ? "settings.json.damaged" : numbered("settings.json.damaged-%d", static_cast<int>(spoil) + 1));
+        EXPECT_EQ(fs::symlink_status(aside).type(), before.type());
+        EXPECT_EQ(fs::symlink_status(aside).permissions(), before.permissions());
+        EXPECT_EQ(reloaded().getInt("number"), 1);
+    }
+    fs::permissions(data.path() / "settings.json.damaged", fs::perms::owner_read);
+    EXPECT_EQ(readFile(data.path() / "settings.json.damaged"), R"({"isSound": false})");
+    EXPECT_TRUE(fs::exists(data.path() / "settings.json.damaged-2" / "kept"));
+    EXPECT_THAT(logged, Contains(HasSubstr("Permission denied")));
+}
+
+TEST_F(Store, ASaveThatFailsIsKeptOnceThereIsRoom) {
     settings().setInt("number", 1);
     frames(1);
-    // Somebody's folder has the draft's name.
-    fs::create_directories(data.path() / "settings.json.part" / "kept");
-    settings().setInt("number", 2);
-    frames(5);
+    const std::optional<std::string> before = readFile(file);
+    {
+        const larder::DiskRoom full(16);
+        settings().setString("text", "more than the room");
+        frames(5);
+        EXPECT_EQ(readFile(file), before) << "whole";
+    }
     EXPECT_THAT(logged, ElementsAre(HasSubstr("Could not write")));
-    EXPECT_EQ(settings().getInt("number"), 2);
-    EXPECT_EQ(reloaded().getInt("number"), 1);
-    EXPECT_TRUE(fs::exists(data.path() / "settings.json.part" / "kept"));
+    EXPECT_THAT(listing(), ElementsAre("settings.json")) << "no draft left";
+    // The game goes to the background, or quits, with nothing else changed.
+    running.enterBackground();
+    EXPECT_EQ(reloaded().getString("text"), "more than the room");
+
+    {
+        const larder::DiskRoom full(16);
+        settings().setInt("number", 2);
+        frames(1);
+    }
+    // Another change brings the failed one along.
+    settings().setInt("other", 3);
+    frames(1);
+    EXPECT_EQ(reloaded().getInt("number"), 2);
+    EXPECT_EQ(reloaded().getInt("other"), 3);
 }
 
 TEST_F(Store, WithoutADataFolderValuesLastForTheRun) {
@@ -132,37 +212,77 @@ TEST_F(Store, NoWriteIsLostBetweenThreads) {
 
 using Writing = EngineTest;
 
-TEST_F(Writing, WhateverHasTheDraftsNameIsReplacedAndNeverWrittenThrough) {
+TEST_F(Writing, GoesThroughNoLinkAndLeavesNoDraft) {
     const fs::path target = data.path() / "target";
     const fs::path written = data.path() / "written";
-    const fs::path draft = data.path() / "written.part";
-    const std::vector<std::pair<const char*, std::function<void()>>> drafts{
-        {"a link to a file", [&] { fs::create_symlink(target, draft); }},
-        {"a link to nothing", [&] { fs::create_symlink(data.path() / "nothing", draft); }},
-        {"a link to a folder", [&] { fs::create_directory_symlink(data.path(), draft); }},
-        {"a link to a device", [&] { fs::create_symlink("/dev/full", draft); }},
-        {"a file", [&] { writeFile(draft, "an old draft"); }},
-        {"an empty folder", [&] { fs::create_directory(draft); }},
-    };
-    for (const auto& [name, spoil] : drafts) {
-        SCOPED_TRACE(name);
-        fs::remove_all(written);
-        writeFile(target, "precious");
-        spoil();
-        EXPECT_TRUE(writeFile(written, "new"));
-        EXPECT_EQ(readFile(written), "new");
-        EXPECT_FALSE(fs::is_symlink(written));
-        EXPECT_FALSE(fs::exists(fs::symlink_status(draft)));
-        EXPECT_EQ(readFile(target), "precious");
+    writeFile(target, "precious");
+    // What another copy of the game is writing, and what isn't a draft of ours though it has such a name.
+    writeFile(data.path() / "written.part-0000beef", "another write, under way");
+    fs::create_symlink(target, data.path() / "written.part");
+    fs::create_symlink("/dev/full", data.path() / "written.part-full");
+    fs::create_directories(data.path() / "written.part-kept" / "kept");
+    // Drafts of writes that never ended, in this version's names and an earlier one's, and another file's.
+    for (const char* abandoned : {"written.part-dead", "other.part", "other.part-dead"}) {
+        writeFile(data.path() / abandoned, "left by a kill");
+        fs::last_write_time(data.path() / abandoned, fs::file_time_type::clock::now() - std::chrono::minutes(2));
     }
-
-    // A link in the file's own place is replaced too.
-    fs::remove(written);
+    // A link in the file's own place is replaced.
     fs::create_symlink(target, written);
+    const std::set<fs::path> kept{target,
+                                  written,
+                                  data.path() / "written.part-0000beef",
+                                  data.path() / "written.part",
+                                  data.path() / "written.part-full",
+                                  data.path() / "written.part-kept",
+                                  data.path() / "other.part",
+                                  data.path() / "other.part-dead"};
+
     EXPECT_TRUE(writeFile(written, "new"));
     EXPECT_FALSE(fs::is_symlink(written));
     EXPECT_EQ(readFile(written), "new");
     EXPECT_EQ(readFile(target), "precious");
+    EXPECT_EQ(std::set<fs::path>(fs::directory_iterator(data.path()), {}), kept);
+    EXPECT_EQ(readFile(data.path() / "written.part-0000beef"), "another write, under way");
+}
+
+TEST_F(Writing, AWriteThatFailsPartWayIsReportedAndLeavesTheOldFileWhole) {
+    const fs::path file = data.path() / "file";
+    writeFile(file, "old");
+    std::error_code why;
+    {
+        const larder::DiskRoom room(4);
+        EXPECT_TRUE(writeFile(file, "new", why)) << "it fits";
+        EXPECT_FALSE(writeFile(file, "far more than there is room for", why));
+    }
+    EXPECT_EQ(why, std::errc::file_too_large);
+    EXPECT_EQ(readFile(file), "new");
+    EXPECT_EQ(std::distance(fs::directory_iterator(data.path()), {}), 1) << "no draft left";
+    EXPECT_THAT(logged, ElementsAre(HasSubstr("File too large")));
+}
+
+// Two copies of the game on one data folder.
+TEST_F(Writing, OfTwoWritesAtOnceTheLastWinsAndNoneIsEverSeenCutOff) {
+    const fs::path file = data.path() / "file";
+    const std::string first(20000, 'a');
+    const std::string second(30000, 'b');
+    writeFile(file, first);
+    std::atomic<int> writing = 2;
+    int cutOff = 0;
+    {
+        const auto writer = [&](const std::string& bytes) {
+            for (int time = 0; time < 1000; ++time)
+                writeFile(file, bytes);
+            --writing;
+        };
+        const std::jthread one(writer, first);
+        const std::jthread other(writer, second);
+        while (writing > 0) {
+            const std::optional<std::string> read = readFile(file);
+            cutOff += read != first && read != second ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(cutOff, 0);
+    EXPECT_EQ(std::distance(fs::directory_iterator(data.path()), {}), 1) << "no draft left";
 }
 
 TEST_F(Writing, AFileIsReadOnlyUpToItsLimitAndOnlyIfPlain) {
@@ -175,6 +295,36 @@ TEST_F(Writing, AFileIsReadOnlyUpToItsLimitAndOnlyIfPlain) {
     EXPECT_EQ(readFile(data.path(), 100), std::nullopt);
     ASSERT_EQ(mkfifo((data.path() / "pipe").c_str(), 0600), 0);
     EXPECT_EQ(readFile(data.path() / "pipe", 100), std::nullopt) << "and doesn't wait for a writer";
+    fs::create_symlink("/dev/zero", data.path() / "zeros");
+    EXPECT_EQ(readFile(data.path() / "zeros", 100), std::nullopt);
+    // A file that says it is empty, and holds more when it is read: as one that grows after it was opened.
+    EXPECT_EQ(readFile("/proc/self/status", 100, why), std::nullopt);
+    EXPECT_EQ(why, std::errc::file_too_large);
+    EXPECT_THAT(readFile("/proc/self/status", 100000).value_or(""), testing::StartsWith("Name:"));
+}
+
+TEST_F(Writing, AThingIsMovedOnlyToANameThatNothingHas) {
+    const fs::path from = data.path() / "from";
+    const fs::path to = data.path() / "to";
+    const std::vector<std::pair<const char*, std::function<void()>>> taken{
+        {"a file", [&] { writeFile(to, "somebody's"); }},
+        {"a link to nothing", [&] { fs::create_symlink(data.path() / "nothing", to); }},
+        {"an empty folder", [&] { fs::create_directory(to); }},
+    };
+    writeFile(from, "damaged");
+    for (const auto& [name, take] : taken) {
+        SCOPED_TRACE(name);
+        fs::remove(to);
+        take();
+        const fs::file_status before = fs::symlink_status(to);
+        EXPECT_EQ(moveToFreeName(from, to), std::errc::file_exists);
+        EXPECT_EQ(fs::symlink_status(to).type(), before.type());
+        EXPECT_EQ(readFile(from), "damaged");
+    }
+    fs::remove(to);
+    EXPECT_FALSE(moveToFreeName(from, to));
+    EXPECT_EQ(readFile(to), "damaged");
+    EXPECT_FALSE(fs::exists(from));
 }
 
 using Links = EngineTest;

@@ -1,5 +1,7 @@
 #include "support/ScreenTest.h"
 
+#include "support/DiskRoom.h"
+
 #include "app/AdmobHelper.h"
 #include "app/GameApp.h"
 #include "app/NativeMethods.h"
@@ -73,8 +75,8 @@ TEST_F(Launch, ALaterRunKeepsItsSettingsButLocksEverythingAgain) {
 TEST_F(Launch, CostsOneWriteAndPlaysOnIfThatFails) {
     harness.reset();
     fs::remove(data.path() / "settings.json");
-    // With this in the way every attempt to save leaves a line in the log.
-    fs::create_directories(data.path() / "settings.json.part" / "in the way");
+    // With no room on the disk every attempt to save leaves a line in the log.
+    const DiskRoom full(0);
     launch();
     open("Chocolate_Candy7");
     harness->wait(5);

@@ -2,6 +2,8 @@
 
 #include "support/StepTest.h"
 
+#include "support/DiskRoom.h"
+
 #include "app/NativeMethods.h"
 #include "desktop/Folders.h"
 
@@ -13,6 +15,7 @@ namespace {
 using namespace beat;
 using testing::Contains;
 using testing::HasSubstr;
+using testing::Not;
 
 constexpr const char* kNext = "BT_Level_Next.png";
 constexpr const char* kCamera = "BT_camera.png";
@@ -412,14 +415,15 @@ TEST_P(EachCandy, ThePhotoShowsTheDecoratedCandyAndNothingElse) {
 }
 
 TEST_P(EachCandy, APhotoThatCannotBeSavedIsLoggedAndLeavesNoFileBehind) {
-    const std::filesystem::path draft = photoPath().string() + ".part";
     std::ofstream(photoPath()) << "an earlier candy";
-    // Somebody's folder has the draft's name, and stays as it was.
-    std::filesystem::create_directories(draft / "kept");
-    startEating();
+    {
+        const DiskRoom room(kRoomForTheSettingsAlone);
+        startEating();
+    }
     EXPECT_THAT(logged, Contains(HasSubstr(kPhoto)));
     EXPECT_FALSE(std::filesystem::exists(photoPath()));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(draft), {}), 1);
+    for (const auto& entry : std::filesystem::directory_iterator(photoPath().parent_path()))
+        EXPECT_THAT(entry.path().filename().string(), Not(HasSubstr(".part"))) << "no draft left";
     EXPECT_TRUE(player->finishScene());
 }
 

@@ -1,5 +1,7 @@
 #include "support/GameTest.h"
 
+#include "support/DiskRoom.h"
+
 #include "app/Stored.h"
 #include "engine/gfx/Display.h"
 #include "support/Matchers.h"
@@ -71,8 +73,7 @@ TEST_F(GameTest, ADataFolderWithNoRoomForThePhotoStillShowsTheCandy) {
     constexpr Colour kEarlierCandy = Colour::rgb(0x20c040);
     const std::filesystem::path photo = data.path() / kPhotoFile;
     Image{8, 8, std::vector(64, kEarlierCandy)}.saveJpeg(photo);
-    // The photo is written under a draft name first, which somebody's folder has taken.
-    std::filesystem::create_directories(photo.string() + ".part/kept");
+    const DiskRoom room(kRoomForTheSettingsAlone);
     launch();
     ASSERT_TRUE(player->makeCandy(kChocolateCandy)) << "stuck in " << harness->scene();
 

@@ -6,10 +6,23 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <fmt/format.h>
+#include <sys/stat.h>
+
 #include <cerrno>
-#include <fstream>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <random>
 
 namespace engine {
+namespace {
+
+std::error_code lastError() {
+    return {errno, std::generic_category()};
+}
+
+} // namespace
 
 std::optional<std::string> readFile(const std::filesystem::path& path, std::uintmax_t most) {
     std::error_code ignored;
@@ -17,46 +30,126 @@ std::optional<std::string> readFile(const std::filesystem::path& path, std::uint
 }
 
 std::optional<std::string> readFile(const std::filesystem::path& path, std::uintmax_t most, std::error_code& why) {
-    // A folder, a pipe or a device has no size, and a pipe would keep the game waiting.
-    const std::uintmax_t size = std::filesystem::file_size(path, why);
-    if (why)
+    why.clear();
+    // Read from what was opened, so that nothing put there meanwhile counts. Not waiting to open means a pipe holds
+    // nothing up, and what isn't a plain file is then refused.
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (file < 0) {
+        why = lastError();
         return std::nullopt;
-    if (size > most) {
+    }
+    const std::unique_ptr<const int, void (*)(const int*)> closing(&file, [](const int* opened) { close(*opened); });
+    struct stat status {};
+    if (fstat(file, &status) != 0) {
+        why = lastError();
+        return std::nullopt;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        why = std::make_error_code(S_ISDIR(status.st_mode) ? std::errc::is_a_directory : std::errc::not_supported);
+        return std::nullopt;
+    }
+    if (static_cast<std::uintmax_t>(status.st_size) > most) {
         why = std::make_error_code(std::errc::file_too_large);
         return std::nullopt;
     }
-    std::string bytes(size, '\0');
-    if (!std::ifstream(path, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(size))) {
-        why = std::make_error_code(std::errc::io_error);
+    // One byte past the limit tells a file that has grown since.
+    std::string bytes(static_cast<std::size_t>(status.st_size) + 1, '\0');
+    std::size_t got = 0;
+    for (;;) {
+        if (got == bytes.size()) {
+            if (got > most)
+                break;
+            bytes.resize(static_cast<std::size_t>(std::min<std::uintmax_t>(std::uintmax_t{got} * 2, most + 1)));
+        }
+        const ssize_t read = ::read(file, bytes.data() + got, bytes.size() - got);
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read < 0) {
+            why = lastError();
+            return std::nullopt;
+        }
+        if (read == 0)
+            break;
+        got += static_cast<std::size_t>(read);
+    }
+    if (got > most) {
+        why = std::make_error_code(std::errc::file_too_large);
         return std::nullopt;
     }
+    bytes.resize(got);
     return bytes;
+}
+
+std::error_code moveToFreeName(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return {};
+    if (errno != EINVAL && errno != ENOSYS)
+        return lastError();
+    // A file system that can't rename without replacing can still link a file under a name that nothing has.
+    if (link(from.c_str(), to.c_str()) != 0)
+        return lastError();
+    if (unlink(from.c_str()) != 0) {
+        const std::error_code why = lastError();
+        unlink(to.c_str());
+        return why;
+    }
+    return {};
 }
 
 namespace {
 
-/// Into a draft that nothing else has: whatever had its name goes first, and a link that comes back is not followed.
-std::error_code writeDraft(const std::filesystem::path& draft, std::string_view bytes) {
-    // What can't be removed, such as somebody's folder, makes the draft's creation fail.
-    std::error_code ignored;
-    std::filesystem::remove(draft, ignored);
+/// A draft left by a write that never ended, as when the game was killed: no write takes anywhere near so long.
+constexpr auto kAbandonedDraft = std::chrono::minutes(1);
+/// Names that a draft of this write tries, should another write's drafts have taken them.
+constexpr int kDraftNames = 100;
+
+/// The names that a write's drafts take: the file's own with ".part" and a suffix of their own. Earlier versions used
+/// ".part" alone.
+bool isDraftOf(const std::string& name, const std::string& file) {
+    const std::string prefix = file + ".part";
+    return name.starts_with(prefix) && (name.size() == prefix.size() || name[prefix.size()] == '-');
+}
+
+/// Plain files with a draft's name that nobody has written to for long: what a killed write left behind.
+void removeAbandonedDrafts(const std::filesystem::path& path) {
     std::error_code why;
-    const int file = open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (file < 0)
-        return {errno, std::generic_category()};
+    const auto now = std::filesystem::file_time_type::clock::now();
+    const std::string file = path.filename();
+    for (auto entry = std::filesystem::directory_iterator(path.parent_path(), why);
+         !why && entry != std::filesystem::directory_iterator(); entry.increment(why)) {
+        std::error_code ignored;
+        if (isDraftOf(entry->path().filename(), file) &&
+            entry->symlink_status(ignored).type() == std::filesystem::file_type::regular &&
+            now - entry->last_write_time(ignored) > kAbandonedDraft)
+            std::filesystem::remove(entry->path(), ignored);
+    }
+}
+
+/// A name of this write's own beside the file, opened for it, or -1. It is never a link that was there before.
+int openDraft(const std::filesystem::path& path, std::filesystem::path& draft, std::error_code& why) {
+    thread_local std::mt19937 names(std::random_device{}());
+    for (int tries = 0; tries < kDraftNames; ++tries) {
+        draft = path.string() + fmt::format(".part-{:08x}", names());
+        const int file = open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (file >= 0 || errno != EEXIST) {
+            why = file >= 0 ? std::error_code() : lastError();
+            return file;
+        }
+    }
+    why = std::make_error_code(std::errc::file_exists);
+    return -1;
+}
+
+std::error_code writeAll(int file, std::string_view bytes) {
     for (std::string_view left = bytes; !left.empty();) {
         const ssize_t written = write(file, left.data(), left.size());
         if (written < 0 && errno == EINTR)
             continue;
-        if (written <= 0) {
-            why = std::error_code(written < 0 ? errno : EIO, std::generic_category());
-            break;
-        }
+        if (written <= 0)
+            return written < 0 ? lastError() : std::make_error_code(std::errc::io_error);
         left.remove_prefix(static_cast<std::size_t>(written));
     }
-    if (close(file) != 0 && !why)
-        why = std::error_code(errno, std::generic_category());
-    return why;
+    return {};
 }
 
 } // namespace
@@ -67,14 +160,22 @@ bool writeFile(const std::filesystem::path& path, std::string_view bytes) {
 }
 
 bool writeFile(const std::filesystem::path& path, std::string_view bytes, std::error_code& why) {
-    const std::filesystem::path draft = path.string() + ".part";
-    why = writeDraft(draft, bytes);
-    if (!why)
-        std::filesystem::rename(draft, path, why);
+    std::filesystem::path draft;
+    const int file = openDraft(path, draft, why);
+    if (file >= 0) {
+        why = writeAll(file, bytes);
+        if (close(file) != 0 && !why)
+            why = lastError();
+        if (!why)
+            std::filesystem::rename(draft, path, why);
+        if (why) {
+            std::error_code ignored;
+            std::filesystem::remove(draft, ignored);
+        }
+    }
+    removeAbandonedDrafts(path);
     if (!why)
         return true;
-    std::error_code ignored;
-    std::filesystem::remove(draft, ignored);
     logLine("Could not write %s: %s", path.c_str(), why.message().c_str());
     return false;
 }

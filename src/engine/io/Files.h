@@ -14,17 +14,20 @@ class Host;
 constexpr std::uintmax_t kLargestFile = std::uintmax_t{8} << 20;
 
 /// The whole file, or nothing if it can't be read or isn't a plain file. One of more than `most` bytes isn't read at
-/// all.
+/// all, and one that grows past them while it is read is refused. A link is followed.
 std::optional<std::string> readFile(const std::filesystem::path& path, std::uintmax_t most = kLargestFile);
 /// The same, and says why it failed: std::errc::file_too_large for one of more than `most` bytes.
 std::optional<std::string> readFile(const std::filesystem::path& path, std::uintmax_t most, std::error_code& why);
 
-/// Writes under a temporary name and renames, so that nobody ever finds half a file. Whatever has that name already,
-/// a link included, is replaced and never written through. Logs a failure.
-/// Safe on any thread, as long as no two write the same file.
+/// Writes under a draft name of this write's own and renames, so that nobody ever finds half a file, and of two writes
+/// at once the last to end wins. A link in the file's place is replaced, and no write goes through one. Drafts left
+/// by a write that never ended, as when the game was killed, go at a later write. Logs a failure. Safe on any thread.
 bool writeFile(const std::filesystem::path& path, std::string_view bytes);
 /// The same, and says why it failed.
 bool writeFile(const std::filesystem::path& path, std::string_view bytes, std::error_code& why);
+
+/// Renames whatever `from` is to `to`, unless something has that name already: std::errc::file_exists then.
+std::error_code moveToFreeName(const std::filesystem::path& from, const std::filesystem::path& to);
 
 /// The game's two folders: the resources it was shipped with and the one it may write to.
 class Files {

@@ -23,8 +23,11 @@ constexpr int kMostSetAside = 100;
 Settings::Settings(const Files& files) : path(files.writable("settings.json")) {
     std::error_code why;
     const std::optional<std::string> json = readFile(path, kLargestSettings, why);
-    if (json ? parse(*json) : why != std::errc::file_too_large)
+    // Only when nothing has the name is there nothing to keep. One that can't be read would be lost to the next save.
+    if (json ? parse(*json) : why == std::errc::no_such_file_or_directory || why == std::errc::not_a_directory)
         return;
+    if (!json)
+        logLine("Could not read %s: %s", path.c_str(), why.message().c_str());
     values.clear();
     setAside();
 }
@@ -32,12 +35,8 @@ Settings::Settings(const Files& files) : path(files.writable("settings.json")) {
 void Settings::setAside() {
     for (int copy = 1; copy <= kMostSetAside; ++copy) {
         const std::filesystem::path aside = path.string() + (copy == 1 ? ".damaged" : numbered(".damaged-%d", copy));
-        std::error_code why;
         // Whatever has the name already, a folder or a link included, is somebody's and stays.
-        if (std::filesystem::symlink_status(aside, why).type() != std::filesystem::file_type::not_found)
-            continue;
-        std::filesystem::rename(path, aside, why);
-        if (!why) {
+        if (!moveToFreeName(path, aside)) {
             logLine("The settings were damaged; starting afresh and keeping them as %s", aside.c_str());
             return;
         }
@@ -68,14 +67,25 @@ bool Settings::parse(const std::string& json) {
 void Settings::set(const std::string& key, Value value) {
     const std::scoped_lock lock(mutex);
     const auto [entry, isNew] = values.try_emplace(key, value);
-    changed = changed || isNew || entry->second != value;
+    if (isNew || entry->second != value)
+        ++changes;
     entry->second = std::move(value);
 }
 
 void Settings::save() {
+    write(false);
+}
+
+void Settings::saveUnsaved() {
+    write(true);
+}
+
+void Settings::write(bool unsavedToo) {
     std::unique_lock lock(mutex);
-    if (!std::exchange(changed, false) || !keeps)
+    if (!keeps || changes == (unsavedToo ? saved : tried))
         return;
+    tried = changes;
+    const std::uint64_t writing = changes;
     rapidjson::StringBuffer json;
     rapidjson::PrettyWriter writer(json);
     writer.StartObject();
@@ -90,7 +100,10 @@ void Settings::save() {
     }
     writer.EndObject();
     lock.unlock();
-    writeFile(path, {json.GetString(), json.GetSize()});
+    if (writeFile(path, {json.GetString(), json.GetSize()})) {
+        lock.lock();
+        saved = writing;
+    }
 }
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -14,7 +15,8 @@ class Files;
 /// saves them once a frame if any has changed. A key that was never written reads as false, 0 or "".
 class Settings {
 public:
-    /// Loads the stored values. A damaged file, or one far too large to be the game's, is set aside under a free name.
+    /// Loads the stored values. A file that is damaged, can't be read or is far too large to be the game's is set aside
+    /// under a free name.
     explicit Settings(const Files& files);
 
     bool getBool(std::string_view key) const { return get<bool>(key); }
@@ -25,8 +27,12 @@ public:
     void setInt(const std::string& key, int value) { set(key, value); }
     void setString(const std::string& key, std::string value) { set(key, std::move(value)); }
 
-    /// Frame thread only.
+    /// Once a frame: writes the values if any has changed since the last try. A failed write is not tried again each
+    /// frame, only at the next change or the next saveUnsaved. Frame thread only.
     void save();
+    /// When the game leaves the screen or quits: writes the values unless the file holds them already, so that what a
+    /// failed write couldn't keep is kept once it can be. Frame thread only.
+    void saveUnsaved();
 
 private:
     using Value = std::variant<bool, int, std::string>;
@@ -39,13 +45,17 @@ private:
         return value ? *value : T{};
     }
     void set(const std::string& key, Value value);
+    void write(bool unsavedToo);
     bool parse(const std::string& json);
     void setAside();
 
     std::filesystem::path path;
     mutable std::mutex mutex;
     std::map<std::string, Value, std::less<>> values;
-    bool changed = false;
+    /// Counts the changes made, and where the last write to be tried and the last to succeed had come to.
+    std::uint64_t changes = 0;
+    std::uint64_t tried = 0;
+    std::uint64_t saved = 0;
     /// Not when saving would replace a damaged file that couldn't be set aside.
     bool keeps = true;
 };
