@@ -327,6 +327,14 @@ TEST_F(Writing, AThingIsMovedOnlyToANameThatNothingHas) {
     EXPECT_FALSE(fs::exists(from));
 }
 
+TEST_F(Writing, AResourceThatIsNoPlainFileIsMissingAndHoldsNothingUp) {
+    for (const char* name : {"pipe.png", "pipe.plist"})
+        ASSERT_EQ(mkfifo((resources.path() / name).c_str(), 0600), 0);
+    EXPECT_EQ(textures().get("pipe.png"), nullptr);
+    EXPECT_EQ(ParticleRecipe::load(resources.path() / "pipe.plist"), std::nullopt);
+    EXPECT_THAT(missing, ElementsAre("pipe.png"));
+}
+
 using Links = EngineTest;
 
 TEST_F(Links, OnlyWebAndStoreAddressesAreOpened) {

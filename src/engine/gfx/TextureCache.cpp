@@ -3,7 +3,6 @@
 #include "engine/io/Files.h"
 #include "engine/io/Worker.h"
 
-#include <fstream>
 #include <mutex>
 
 #ifdef __GLIBC__
@@ -17,9 +16,8 @@ namespace {
 constexpr float kPixelsWorthAThread = 230 * 230;
 
 std::optional<Size> measureFile(const std::filesystem::path& path) {
-    std::string header(32, '\0');
-    std::ifstream(path, std::ios::binary).read(header.data(), static_cast<std::streamsize>(header.size()));
-    return Image::measure(header);
+    constexpr std::size_t kHeader = 32;
+    return Image::measure(readStart(path, kHeader).value_or(""));
 }
 
 Texture::Decoded decodeFile(const std::filesystem::path& path) {

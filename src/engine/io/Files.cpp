@@ -12,7 +12,6 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <memory>
 #include <random>
 
 namespace engine {
@@ -29,55 +28,82 @@ std::optional<std::string> readFile(const std::filesystem::path& path, std::uint
     return readFile(path, most, ignored);
 }
 
+namespace {
+
+/// A plain file, opened for reading. Everything is read from what was opened, so that nothing put in its place
+/// meanwhile counts. Opening doesn't wait, so a pipe holds nothing up, and what isn't a plain file is then refused.
+class OpenedFile {
+public:
+    OpenedFile(const std::filesystem::path& path, std::error_code& why)
+        : file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)) {
+        struct stat status {};
+        if (file < 0 || fstat(file, &status) != 0)
+            why = lastError();
+        else if (!S_ISREG(status.st_mode))
+            why = std::make_error_code(S_ISDIR(status.st_mode) ? std::errc::is_a_directory : std::errc::not_supported);
+        else
+            size = static_cast<std::uintmax_t>(status.st_size);
+    }
+    ~OpenedFile() {
+        if (file >= 0)
+            close(file);
+    }
+    OpenedFile(const OpenedFile&) = delete;
+    OpenedFile& operator=(const OpenedFile&) = delete;
+
+    /// What it said it held when it was opened.
+    std::uintmax_t size = 0;
+
+    /// Up to `most` bytes, fewer if it ends first.
+    std::optional<std::string> read(std::uintmax_t most, std::error_code& why) const {
+        std::string bytes(static_cast<std::size_t>(std::min(size + 1, most)), '\0');
+        std::size_t got = 0;
+        while (got < most) {
+            if (got == bytes.size())
+                bytes.resize(static_cast<std::size_t>(std::min<std::uintmax_t>(std::uintmax_t{got} * 2, most)));
+            const ssize_t read = ::read(file, bytes.data() + got, bytes.size() - got);
+            if (read < 0 && errno == EINTR)
+                continue;
+            if (read < 0) {
+                why = lastError();
+                return std::nullopt;
+            }
+            if (read == 0)
+                break;
+            got += static_cast<std::size_t>(read);
+        }
+        bytes.resize(got);
+        return bytes;
+    }
+
+private:
+    int file;
+};
+
+} // namespace
+
 std::optional<std::string> readFile(const std::filesystem::path& path, std::uintmax_t most, std::error_code& why) {
     why.clear();
-    // Read from what was opened, so that nothing put there meanwhile counts. Not waiting to open means a pipe holds
-    // nothing up, and what isn't a plain file is then refused.
-    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (file < 0) {
-        why = lastError();
+    const OpenedFile file(path, why);
+    if (why)
         return std::nullopt;
-    }
-    const std::unique_ptr<const int, void (*)(const int*)> closing(&file, [](const int* opened) { close(*opened); });
-    struct stat status {};
-    if (fstat(file, &status) != 0) {
-        why = lastError();
-        return std::nullopt;
-    }
-    if (!S_ISREG(status.st_mode)) {
-        why = std::make_error_code(S_ISDIR(status.st_mode) ? std::errc::is_a_directory : std::errc::not_supported);
-        return std::nullopt;
-    }
-    if (static_cast<std::uintmax_t>(status.st_size) > most) {
+    if (file.size > most) {
         why = std::make_error_code(std::errc::file_too_large);
         return std::nullopt;
     }
-    // One byte past the limit tells a file that has grown since.
-    std::string bytes(static_cast<std::size_t>(status.st_size) + 1, '\0');
-    std::size_t got = 0;
-    for (;;) {
-        if (got == bytes.size()) {
-            if (got > most)
-                break;
-            bytes.resize(static_cast<std::size_t>(std::min<std::uintmax_t>(std::uintmax_t{got} * 2, most + 1)));
-        }
-        const ssize_t read = ::read(file, bytes.data() + got, bytes.size() - got);
-        if (read < 0 && errno == EINTR)
-            continue;
-        if (read < 0) {
-            why = lastError();
-            return std::nullopt;
-        }
-        if (read == 0)
-            break;
-        got += static_cast<std::size_t>(read);
-    }
-    if (got > most) {
+    // One byte past the limit tells a file that has grown since it was opened.
+    std::optional<std::string> bytes = file.read(most + 1, why);
+    if (bytes && bytes->size() > most) {
         why = std::make_error_code(std::errc::file_too_large);
         return std::nullopt;
     }
-    bytes.resize(got);
     return bytes;
+}
+
+std::optional<std::string> readStart(const std::filesystem::path& path, std::size_t bytes) {
+    std::error_code why;
+    const OpenedFile file(path, why);
+    return why ? std::nullopt : file.read(bytes, why);
 }
 
 std::error_code moveToFreeName(const std::filesystem::path& from, const std::filesystem::path& to) {

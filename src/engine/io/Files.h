@@ -19,6 +19,9 @@ std::optional<std::string> readFile(const std::filesystem::path& path, std::uint
 /// The same, and says why it failed: std::errc::file_too_large for one of more than `most` bytes.
 std::optional<std::string> readFile(const std::filesystem::path& path, std::uintmax_t most, std::error_code& why);
 
+/// The first so many bytes of a plain file, or fewer if it is shorter.
+std::optional<std::string> readStart(const std::filesystem::path& path, std::size_t bytes);
+
 /// Writes under a draft name of this write's own and renames, so that nobody ever finds half a file, and of two writes
 /// at once the last to end wins. A link in the file's place is replaced, and no write goes through one. Drafts left
 /// by a write that never ended, as when the game was killed, go at a later write. Logs a failure. Safe on any thread.

@@ -1,10 +1,18 @@
 #include "engine/scene/ParticleRecipe.h"
 
+#include "engine/io/Files.h"
+
 #include <pugixml.hpp>
 
 #include <map>
 
 namespace engine {
+namespace {
+
+/// A recipe takes under a kilobyte.
+constexpr std::uintmax_t kLargestRecipe = std::uintmax_t{64} << 10;
+
+} // namespace
 
 std::optional<ParticleRecipe> ParticleRecipe::load(const std::filesystem::path& path) {
     using Recipe = ParticleRecipe;
@@ -29,8 +37,9 @@ std::optional<ParticleRecipe> ParticleRecipe::load(const std::filesystem::path& 
         {"fade", &Recipe::fade},
     };
 
+    const std::optional<std::string> text = readFile(path, kLargestRecipe);
     pugi::xml_document document;
-    if (!document.load_file(path.c_str()))
+    if (!text || !document.load_buffer(text->data(), text->size()))
         return std::nullopt;
     Recipe recipe;
     for (const pugi::xml_node key : document.child("plist").child("dict").children("key")) {

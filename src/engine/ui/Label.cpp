@@ -29,10 +29,18 @@ TTF_Font* fontFor(const std::string& file, int fontSize) {
     using Font = std::shared_ptr<TTF_Font>;
     [[maybe_unused]] static const int once = TTF_Init();
     static std::map<std::pair<std::filesystem::path, int>, Font> opened;
+    // An open font reads its file as it goes, so the file stays in memory as long as the game runs.
+    static std::map<std::filesystem::path, std::string> fontFiles;
     const std::filesystem::path path = files().resource(file);
     Font& font = opened[{path, fontSize}];
-    if (!font)
-        font = Font(TTF_OpenFont(path.c_str(), fontSize), TTF_CloseFont);
+    if (!font) {
+        auto [bytes, isNew] = fontFiles.try_emplace(path);
+        if (isNew)
+            bytes->second = readFile(path).value_or("");
+        const std::string& kept = bytes->second;
+        font = Font(TTF_OpenFontRW(SDL_RWFromConstMem(kept.data(), static_cast<int>(kept.size())), 1, fontSize),
+                    TTF_CloseFont);
+    }
     return font.get();
 }
 
