@@ -112,18 +112,21 @@ void SoundCard::play(int samples) {
     heard.insert(heard.end(), made.begin(), made.end());
 }
 
-void writeFlatLine(const std::filesystem::path& path, std::int16_t level, int samples) {
-    constexpr std::uint32_t kWidth = sizeof level;
-    const std::uint32_t bytes = static_cast<std::uint32_t>(samples) * kWidth;
+void writeSound(const std::filesystem::path& path, const std::vector<std::int16_t>& samples) {
+    constexpr std::uint32_t kWidth = sizeof(std::int16_t);
+    const std::uint32_t bytes = static_cast<std::uint32_t>(samples.size()) * kWidth;
     // RIFF, WAVE, a format chunk of 16 bytes (PCM, one channel, the rate, bytes a second, 2 bytes of 16 bits a sample)
     // and the data chunk.
     const std::array<std::uint32_t, 11> header{
         0x46464952, bytes + 36, 0x45564157, 0x20746d66, 16, 0x00010001, SoundCard::kRate, SoundCard::kRate * kWidth,
         0x00100002, 0x61746164, bytes};
     std::string wave(reinterpret_cast<const char*>(header.data()), sizeof header);
-    while (wave.size() < sizeof header + bytes)
-        wave.append(reinterpret_cast<const char*>(&level), sizeof level);
+    wave.append(reinterpret_cast<const char*>(samples.data()), bytes);
     engine::writeFile(path, wave);
+}
+
+void writeFlatLine(const std::filesystem::path& path, std::int16_t level, int samples) {
+    writeSound(path, std::vector(static_cast<std::size_t>(samples), level));
 }
 
 } // namespace larder

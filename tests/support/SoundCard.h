@@ -25,7 +25,9 @@ public:
     std::vector<std::int16_t> heard;
 };
 
-/// A sound of one level throughout, so many samples long, that the mixer reads as it reads any file.
+/// A sound of these samples, that the mixer reads as it reads any file.
+void writeSound(const std::filesystem::path& path, const std::vector<std::int16_t>& samples);
+/// One of one level throughout, so many samples long.
 void writeFlatLine(const std::filesystem::path& path, std::int16_t level, int samples);
 
 } // namespace larder
