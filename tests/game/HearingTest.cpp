@@ -229,6 +229,63 @@ TEST(Fades, EveryStartStopPauseAndChangeOfVolumeTakesItsTime) {
     EXPECT_LE(steepest, 2 * kEffect / static_cast<int>(samples(kReferenceFade)));
 }
 
+// The music pauses alone, and where it is: an effect plays on at its level over every mix of the pause, and the music
+// then goes on from where it was, give or take what it played as it faded out.
+TEST(Fades, TheMusicPausesAloneAndResumesWhereItWas) {
+    // Stairs, each far longer than a fade, so that a level says how far into the music it is. The pause is no whole
+    // number of the music's loops.
+    constexpr std::size_t kStair = 1000;
+    constexpr std::size_t kStairs = 16;
+    constexpr int kRise = 500;
+    constexpr std::int16_t kEffect = 8000;
+    constexpr int kFramesBefore = 3;
+    constexpr int kFramesPaused = 8;
+    constexpr int kFramesAfter = 3;
+    const auto music = [](std::size_t at) { return kRise * static_cast<int>(1 + at / kStair % kStairs); };
+    SoundCard card;
+    Host host;
+    ScratchFolder resources;
+    ScratchFolder data;
+    Sound stairs(kStair * kStairs);
+    for (std::size_t at = 0; at < stairs.size(); ++at)
+        stairs[at] = static_cast<std::int16_t>(music(at));
+    writeSound(resources.path() / "music.wav", stairs);
+    writeFlatLine(resources.path() / "effect.wav", kEffect, kRate);
+    Files files(resources.path(), data.path(), host);
+    Audio sound(files, host, true);
+    const auto play = [&card](int frames) {
+        while (frames-- > 0)
+            card.play(kPerFrame);
+    };
+    sound.playMusic("music.wav");
+    sound.loopEffect("effect.wav");
+    play(kFramesBefore);
+    sound.pauseMusic();
+    play(kFramesPaused);
+    sound.resumeMusic();
+    play(kFramesAfter);
+
+    const Sound& heard = card.heard;
+    const std::size_t fade = samples(Audio::kFadeSeconds) + 2;
+    const std::size_t paused = kFramesBefore * kPerFrame;
+    const std::size_t resumed = paused + kFramesPaused * kPerFrame;
+    const auto musicFrom = [&](std::size_t from, std::size_t to, std::size_t musicAt) {
+        for (std::size_t at = from; at < to; ++at)
+            if (heard.at(at) != kEffect + music(musicAt + at - from))
+                return false;
+        return true;
+    };
+    EXPECT_TRUE(musicFrom(fade, paused, fade));
+    EXPECT_EQ(std::count(heard.begin() + static_cast<std::ptrdiff_t>(paused + fade),
+                         heard.begin() + static_cast<std::ptrdiff_t>(resumed), kEffect),
+              resumed - paused - fade);
+    bool goesOn = false;
+    for (std::size_t musicAt = paused; musicAt <= paused + kPerFrame + fade && !goesOn; ++musicAt)
+        goesOn = musicFrom(resumed + fade, heard.size(), musicAt + fade);
+    EXPECT_TRUE(goesOn) << "resumed at " << heard.at(resumed + fade) - kEffect << " after pausing at "
+                        << heard.at(paused - 1) - kEffect;
+}
+
 // A sound fades in as it starts and out as the game stops it, but the file that the game plays once ends by itself: in
 // silence. One that it loops joins up where it loops.
 TEST(ShippedSounds, EndInSilenceOrJoinUpWhereTheyLoop) {

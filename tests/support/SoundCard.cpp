@@ -1,17 +1,19 @@
 #include "support/SoundCard.h"
 
 #include <SDL_audio.h>
+#include <SDL_timer.h>
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include "engine/io/Files.h"
 
 #include <array>
+#include <atomic>
 #include <mutex>
 #include <string>
 
-// The mixer opens, locks and closes its device through these. The program's own definitions come before SDL's, so
-// while a card exists they reach it, and otherwise they hand on to SDL.
+// The mixer opens, locks and closes its device through these, and tells the time by SDL_GetTicks. The program's own
+// definitions come before SDL's, so while a card exists they reach it, and otherwise they hand on to SDL.
 
 namespace {
 
@@ -22,9 +24,13 @@ struct Opened {
     bool isOpen = false;
 };
 
-larder::SoundCard* card = nullptr;
+/// Read by the ticks on whatever thread asks for them.
+std::atomic<larder::SoundCard*> card = nullptr;
 Opened opened;
 std::recursive_mutex cardLock;
+/// The card's clock: SDL's as the card came, moved on by the samples made since, as a real card's would be.
+std::atomic<Uint32> ticksAtStart = 0;
+std::atomic<std::uint64_t> samplesMade = 0;
 
 template <class Function>
 Function* sdl(const char* name) {
@@ -46,6 +52,12 @@ SDL_AudioDeviceID SDL_OpenAudioDevice(const char* device, int isCapture, const S
     if (obtained)
         *obtained = opened.spec;
     return kCard;
+}
+
+Uint32 SDL_GetTicks() {
+    if (!card)
+        return sdl<decltype(SDL_GetTicks)>("SDL_GetTicks")();
+    return ticksAtStart + static_cast<Uint32>(samplesMade * 1000 / larder::SoundCard::kRate);
 }
 
 void SDL_CloseAudioDevice(SDL_AudioDeviceID device) {
@@ -77,7 +89,9 @@ void SDL_UnlockAudioDevice(SDL_AudioDeviceID device) {
 namespace larder {
 
 SoundCard::SoundCard() {
-    EXPECT_EQ(card, nullptr) << "one sound card at a time";
+    EXPECT_EQ(card.load(), nullptr) << "one sound card at a time";
+    ticksAtStart = SDL_GetTicks();
+    samplesMade = 0;
     card = this;
 }
 
@@ -94,21 +108,25 @@ void SoundCard::play(int samples) {
     std::vector<std::int16_t> made(static_cast<std::size_t>(samples));
     opened.spec.callback(opened.spec.userdata, reinterpret_cast<Uint8*>(made.data()),
                          static_cast<int>(made.size() * sizeof(std::int16_t)));
+    samplesMade += made.size();
     heard.insert(heard.end(), made.begin(), made.end());
 }
 
-void writeFlatLine(const std::filesystem::path& path, std::int16_t level, int samples) {
-    constexpr std::uint32_t kWidth = sizeof level;
-    const std::uint32_t bytes = static_cast<std::uint32_t>(samples) * kWidth;
+void writeSound(const std::filesystem::path& path, const std::vector<std::int16_t>& samples) {
+    constexpr std::uint32_t kWidth = sizeof(std::int16_t);
+    const std::uint32_t bytes = static_cast<std::uint32_t>(samples.size()) * kWidth;
     // RIFF, WAVE, a format chunk of 16 bytes (PCM, one channel, the rate, bytes a second, 2 bytes of 16 bits a sample)
     // and the data chunk.
     const std::array<std::uint32_t, 11> header{
         0x46464952, bytes + 36, 0x45564157, 0x20746d66, 16, 0x00010001, SoundCard::kRate, SoundCard::kRate * kWidth,
         0x00100002, 0x61746164, bytes};
     std::string wave(reinterpret_cast<const char*>(header.data()), sizeof header);
-    while (wave.size() < sizeof header + bytes)
-        wave.append(reinterpret_cast<const char*>(&level), sizeof level);
+    wave.append(reinterpret_cast<const char*>(samples.data()), bytes);
     engine::writeFile(path, wave);
+}
+
+void writeFlatLine(const std::filesystem::path& path, std::int16_t level, int samples) {
+    writeSound(path, std::vector(static_cast<std::size_t>(samples), level));
 }
 
 } // namespace larder

@@ -7,7 +7,8 @@
 namespace larder {
 
 /// Stands in for the sound card that the mixer opens, so that a test hears the mixer's real output, made exactly as
-/// fast as the game's clock moves on. While none exists, the mixer gets the real card. One exists at a time.
+/// fast as the game's clock moves on. SDL's ticks, by which the mixer tells the time, move on with the samples made, as
+/// beside a real card. While none exists, the mixer gets the real card and the real ticks. One exists at a time.
 class SoundCard {
 public:
     SoundCard();
@@ -24,7 +25,9 @@ public:
     std::vector<std::int16_t> heard;
 };
 
-/// A sound of one level throughout, so many samples long, that the mixer reads as it reads any file.
+/// A sound of these samples, that the mixer reads as it reads any file.
+void writeSound(const std::filesystem::path& path, const std::vector<std::int16_t>& samples);
+/// One of one level throughout, so many samples long.
 void writeFlatLine(const std::filesystem::path& path, std::int16_t level, int samples);
 
 } // namespace larder

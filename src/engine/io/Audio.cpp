@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <span>
 
@@ -25,6 +27,13 @@ constexpr int kForever = -1;
 constexpr std::size_t kEffectsKept = 16;
 /// Soon after a channel has faded out, the mixer lets go of it.
 constexpr int kExpiresAfterMilliseconds = 1;
+/// Mixes of silence, from the one in which the last fade arrives, before the device closes: the card is still playing
+/// what the mixer made before them.
+constexpr int kQuietMixesBeforeClosing = 3;
+/// The longest that closing waits for them, as long as a couple of mixes more take: a card that stops asking for
+/// samples mustn't hold the game up as it quits.
+constexpr std::chrono::milliseconds kLongestCloseWait{(kQuietMixesBeforeClosing + 2) * kBufferSamples * 1000 /
+                                                      kSampleRate};
 
 bool isPlaying(const Mix_Chunk* effect) {
     for (int channel = 0; channel < kChannels; ++channel)
@@ -83,6 +92,7 @@ public:
     explicit Device(double fadeSeconds) : step(static_cast<float>(1 / (fadeSeconds * kSampleRate))) {}
 
     ~Device() {
+        fadeOut();
         Mix_HaltChannel(kAllChannels);
         Mix_UnregisterAllEffects(MIX_CHANNEL_POST);
         effects.clear();
@@ -178,6 +188,17 @@ private:
         fade.ends = true;
     }
 
+    /// Like every other stop, closing fades everything out, and it waits for the mixer to have made that.
+    void fadeOut() {
+        std::unique_lock lock(mutex);
+        for (Fade& fade : channels)
+            end(fade);
+        musicFade.target = 0;
+        closing = true;
+        quietMixes = 0;
+        quiet.wait_for(lock, kLongestCloseWait, [this] { return quietMixes >= kQuietMixesBeforeClosing; });
+    }
+
     void setMusicTarget(float target, bool ends) {
         const std::scoped_lock lock(mutex);
         musicFade.target = target;
@@ -198,6 +219,7 @@ private:
             sample = clipped(fade.apply(sample, device.step));
             device.channelsSum[at++] += sample;
         }
+        device.channelsHeard = device.channelsHeard || fade.gain != 0;
         if (fade.hasJustEnded())
             Mix_ExpireChannel(channel, kExpiresAfterMilliseconds);
     }
@@ -219,6 +241,11 @@ private:
         device.added.fill(0);
         if (fade.hasJustEnded())
             Mix_PauseMusic();
+        if (device.closing) {
+            device.quietMixes = fade.gain == 0 && !device.channelsHeard ? device.quietMixes + 1 : 0;
+            device.quiet.notify_all();
+        }
+        device.channelsHeard = false;
     }
 
     std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music{nullptr, Mix_FreeMusic};
@@ -234,6 +261,12 @@ private:
     /// What the channels have added to the mix that is being made, and how far each has come in it.
     std::vector<int> channelsSum;
     std::array<std::size_t, kChannels> added{};
+    /// Whether any channel ends the mix that is being made above silence.
+    bool channelsHeard = false;
+    /// Set as the device is about to close; from then on, how many mixes in a row have ended in silence.
+    bool closing = false;
+    int quietMixes = 0;
+    std::condition_variable quiet;
 };
 
 Audio::Audio(Files& files, Host& host, bool wantsDevice, double fadeSeconds)
