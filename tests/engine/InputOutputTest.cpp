@@ -451,11 +451,13 @@ TEST_F(Mixer, PausedEffectsNeverUseUpTheChannels) {
 TEST_F(Mixer, AMissingOrBrokenSoundIsReportedOnce) {
     writeFile(resources.path() / "broken.mp3", "no sound");
     writeFile(resources.path() / "broken music.mp3", "no sound");
+    ASSERT_EQ(mkfifo((resources.path() / "pipe.mp3").c_str(), 0600), 0);
     Audio sound(running.files, *this, true);
-    for (const char* file : {"absent.mp3", "broken.mp3", "absent.mp3", "broken.mp3"})
+    for (const char* file : {"absent.mp3", "broken.mp3", "pipe.mp3", "absent.mp3", "broken.mp3"})
         sound.playEffect(file);
     sound.playMusic("broken music.mp3");
-    EXPECT_THAT(missing, ElementsAre("absent.mp3", "broken.mp3", "broken music.mp3"));
+    sound.playMusic("pipe.mp3");
+    EXPECT_THAT(missing, ElementsAre("absent.mp3", "broken.mp3", "pipe.mp3", "broken music.mp3"));
 }
 
 TEST_F(Mixer, WithNoDeviceEverythingGoesOnSilently) {

@@ -109,7 +109,11 @@ public:
             const std::scoped_lock lock(mutex);
             musicFade = {.gain = 0};
         }
-        music.reset(Mix_LoadMUS(path.c_str()));
+        // The mixer reads the music as it plays it: from a copy in memory, so that what it reads can't be changed.
+        music.reset();
+        musicFile = readFile(path).value_or("");
+        musicSource = fromMemory(musicFile);
+        music.reset(Mix_LoadMUS_RW(musicSource.get(), 0));
         return music && Mix_PlayMusic(music.get(), kForever) == 0;
     }
 
@@ -177,10 +181,16 @@ public:
 private:
     using Effect = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
 
+    /// The mixer would leave a broken one open, so it is closed here.
+    using Source = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
+
+    static Source fromMemory(const std::string& bytes) {
+        return {SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose};
+    }
+
     static Effect decode(const std::filesystem::path& path) {
-        // The mixer would leave a broken file open.
-        const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> file(SDL_RWFromFile(path.c_str(), "rb"), SDL_RWclose);
-        return {Mix_LoadWAV_RW(file.get(), 0), Mix_FreeChunk};
+        const std::string bytes = readFile(path).value_or("");
+        return {Mix_LoadWAV_RW(fromMemory(bytes).get(), 0), Mix_FreeChunk};
     }
 
     static void end(Fade& fade) {
@@ -248,6 +258,8 @@ private:
         device.channelsHeard = false;
     }
 
+    std::string musicFile;
+    Source musicSource{nullptr, SDL_RWclose};
     std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music{nullptr, Mix_FreeMusic};
     std::map<std::filesystem::path, Effect> effects;
 
