@@ -267,8 +267,8 @@ TEST(Fades, TheMusicPausesAloneAndResumesWhereItWas) {
 
     const Sound& heard = card.heard;
     const std::size_t fade = samples(Audio::kFadeSeconds) + 2;
-    const std::size_t paused = kFramesBefore * kPerFrame;
-    const std::size_t resumed = paused + kFramesPaused * kPerFrame;
+    const std::size_t paused = std::size_t{kFramesBefore} * kPerFrame;
+    const std::size_t resumed = paused + std::size_t{kFramesPaused} * kPerFrame;
     const auto musicFrom = [&](std::size_t from, std::size_t to, std::size_t musicAt) {
         for (std::size_t at = from; at < to; ++at)
             if (heard.at(at) != kEffect + music(musicAt + at - from))
