@@ -380,15 +380,8 @@ protected:
     static constexpr std::int16_t kEffect = 10;
 
     Mixer() {
-        setenv("SDL_AUDIODRIVER", "disk", 1);
-        setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
-        setenv("SDL_DISKAUDIODELAY", "1", 1);
         writeWave("music.wav", kMusic);
         writeWave("effect.wav", kEffect);
-    }
-    void TearDown() override {
-        unsetenv("SDL_AUDIODRIVER");
-        EngineTest::TearDown();
     }
 
     void writeWave(const char* name, std::int16_t level) {
@@ -406,7 +399,8 @@ protected:
         return sample;
     }
 
-    fs::path output = data.path() / "heard.raw";
+    larder::SoundToFile disk{data.path() / "heard.raw"};
+    const fs::path& output = disk.file;
 };
 
 TEST_F(Mixer, MusicLoopsPausesAndResumes) {

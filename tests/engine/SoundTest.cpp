@@ -9,19 +9,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// A real mixer that plays into a file as fast as it can, of which the whole is what a player would have heard.
+/// A real mixer that plays into a file, of which the whole is what a player would have heard.
 class Quitting : public EngineTest {
 protected:
-    Quitting() {
-        setenv("SDL_AUDIODRIVER", "disk", 1);
-        setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
-        setenv("SDL_DISKAUDIODELAY", "1", 1);
-    }
-    void TearDown() override {
-        unsetenv("SDL_AUDIODRIVER");
-        EngineTest::TearDown();
-    }
-
     void waitForSamples(std::uintmax_t samples) const {
         while (!fs::exists(output) || fs::file_size(output) < samples * sizeof(std::int16_t))
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -34,7 +24,8 @@ protected:
         return heard;
     }
 
-    fs::path output = data.path() / "heard.raw";
+    larder::SoundToFile disk{data.path() / "heard.raw"};
+    const fs::path& output = disk.file;
 };
 
 // Shutting the sound down, or dropping it, is a stop like any other: loud music and a loop fade out, and silence
@@ -43,11 +34,11 @@ TEST_F(Quitting, FadesEverySoundOutBeforeTheDeviceCloses) {
     constexpr std::int16_t kMusic = 12000;
     constexpr std::int16_t kEffect = 12000;
     constexpr int kLoud = kMusic + kEffect;
-    /// Within it of 0 is silence.
+    /// The most that a sample of silence strays from 0.
     constexpr int kQuiet = 8;
     constexpr int kRate = larder::SoundCard::kRate;
-    larder::writeFlatLine(resources.path() / "music.wav", kMusic, 8192);
-    larder::writeFlatLine(resources.path() / "effect.wav", kEffect, 8192);
+    larder::writeFlatLine(resources.path() / "music.wav", kMusic, kRate);
+    larder::writeFlatLine(resources.path() / "effect.wav", kEffect, kRate);
     for (const bool shutsDown : {true, false}) {
         SCOPED_TRACE(shutsDown ? "shut down" : "dropped");
         fs::remove(output);

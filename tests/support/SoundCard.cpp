@@ -112,6 +112,16 @@ void SoundCard::play(int samples) {
     heard.insert(heard.end(), made.begin(), made.end());
 }
 
+SoundToFile::SoundToFile(std::filesystem::path file) : file(std::move(file)) {
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", this->file.c_str(), 1);
+    setenv("SDL_DISKAUDIODELAY", "1", 1);
+}
+
+SoundToFile::~SoundToFile() {
+    unsetenv("SDL_AUDIODRIVER");
+}
+
 void writeSound(const std::filesystem::path& path, const std::vector<std::int16_t>& samples) {
     constexpr std::uint32_t kWidth = sizeof(std::int16_t);
     const std::uint32_t bytes = static_cast<std::uint32_t>(samples.size()) * kWidth;

@@ -25,6 +25,18 @@ public:
     std::vector<std::int16_t> heard;
 };
 
+/// While it lives, the mixer plays into this file through SDL's disk driver, as fast as the driver can make the
+/// samples: the real mixer on its own thread, with nobody to hear it.
+class SoundToFile {
+public:
+    explicit SoundToFile(std::filesystem::path file);
+    ~SoundToFile();
+    SoundToFile(const SoundToFile&) = delete;
+    SoundToFile& operator=(const SoundToFile&) = delete;
+
+    const std::filesystem::path file;
+};
+
 /// A sound of these samples, that the mixer reads as it reads any file.
 void writeSound(const std::filesystem::path& path, const std::vector<std::int16_t>& samples);
 /// One of one level throughout, so many samples long.

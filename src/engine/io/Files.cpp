@@ -21,15 +21,6 @@ std::error_code lastError() {
     return {errno, std::generic_category()};
 }
 
-} // namespace
-
-std::optional<std::string> readFile(const std::filesystem::path& path, std::uintmax_t most) {
-    std::error_code ignored;
-    return readFile(path, most, ignored);
-}
-
-namespace {
-
 /// A plain file, opened for reading. Everything is read from what was opened, so that nothing put in its place
 /// meanwhile counts. Opening doesn't wait, so a pipe holds nothing up, and what isn't a plain file is then refused.
 class OpenedFile {
@@ -81,6 +72,11 @@ private:
 };
 
 } // namespace
+
+std::optional<std::string> readFile(const std::filesystem::path& path, std::uintmax_t most) {
+    std::error_code ignored;
+    return readFile(path, most, ignored);
+}
 
 std::optional<std::string> readFile(const std::filesystem::path& path, std::uintmax_t most, std::error_code& why) {
     why.clear();
