@@ -106,9 +106,10 @@ void SoundCard::play(int samples) {
     EXPECT_EQ(opened.spec.format, AUDIO_S16SYS);
     EXPECT_EQ(opened.spec.channels, 1);
     std::vector<std::int16_t> made(static_cast<std::size_t>(samples));
+    // The clock moves on first: by the time a card asks for a mix, the one before it has played.
+    samplesMade += made.size();
     opened.spec.callback(opened.spec.userdata, reinterpret_cast<Uint8*>(made.data()),
                          static_cast<int>(made.size() * sizeof(std::int16_t)));
-    samplesMade += made.size();
     heard.insert(heard.end(), made.begin(), made.end());
 }
 

@@ -8,7 +8,8 @@ namespace larder {
 
 /// Stands in for the sound card that the mixer opens, so that a test hears the mixer's real output, made exactly as
 /// fast as the game's clock moves on. SDL's ticks, by which the mixer tells the time, move on with the samples made, as
-/// beside a real card. While none exists, the mixer gets the real card and the real ticks. One exists at a time.
+/// beside a real card: a mix's samples count from the moment the card asks for it. While none exists, the mixer gets
+/// the real card and the real ticks. One exists at a time.
 class SoundCard {
 public:
     SoundCard();
