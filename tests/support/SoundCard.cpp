@@ -22,12 +22,17 @@ constexpr SDL_AudioDeviceID kCard = 0x5ca7;
 struct Opened {
     SDL_AudioSpec spec{};
     bool isOpen = false;
+    /// A card opens paused, and asks for no mix until the mixer has set it going.
+    bool isGoing = false;
 };
 
 /// Read by the ticks on whatever thread asks for them.
 std::atomic<larder::SoundCard*> card = nullptr;
 Opened opened;
 std::recursive_mutex cardLock;
+/// Guarded by cardLock: how deep the thread that holds it has locked it, and whether a mix is being made.
+int locks = 0;
+bool mixing = false;
 /// The card's clock: SDL's as the card came, moved on by the samples made since, as a real card's would be.
 std::atomic<Uint32> ticksAtStart = 0;
 std::atomic<std::uint64_t> samplesMade = 0;
@@ -35,6 +40,21 @@ std::atomic<std::uint64_t> samplesMade = 0;
 template <class Function>
 Function* sdl(const char* name) {
     return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
+}
+
+/// With cardLock held. The clock moves on first: by the time a card asks for a mix, the one before it has played.
+void mix(larder::SoundCard& into, int samples) {
+    if (!opened.isOpen || mixing)
+        return;
+    EXPECT_EQ(opened.spec.format, AUDIO_S16SYS);
+    EXPECT_EQ(opened.spec.channels, 1);
+    std::vector<std::int16_t> made(static_cast<std::size_t>(samples));
+    samplesMade += made.size();
+    mixing = true;
+    opened.spec.callback(opened.spec.userdata, reinterpret_cast<Uint8*>(made.data()),
+                         static_cast<int>(made.size() * sizeof(std::int16_t)));
+    mixing = false;
+    into.heard.insert(into.heard.end(), made.begin(), made.end());
 }
 
 } // namespace
@@ -69,18 +89,26 @@ void SDL_CloseAudioDevice(SDL_AudioDeviceID device) {
 
 void SDL_PauseAudioDevice(SDL_AudioDeviceID device, int pause) {
     if (device != kCard)
-        sdl<decltype(SDL_PauseAudioDevice)>("SDL_PauseAudioDevice")(device, pause);
+        return sdl<decltype(SDL_PauseAudioDevice)>("SDL_PauseAudioDevice")(device, pause);
+    const std::scoped_lock lock(cardLock);
+    opened.isGoing = pause == 0;
 }
 
 void SDL_LockAudioDevice(SDL_AudioDeviceID device) {
     if (device != kCard)
         return sdl<decltype(SDL_LockAudioDevice)>("SDL_LockAudioDevice")(device);
     cardLock.lock();
+    ++locks;
 }
 
+// The moment the mixer lets go of the device is one at which a real card's thread may take it and ask for a mix.
 void SDL_UnlockAudioDevice(SDL_AudioDeviceID device) {
     if (device != kCard)
         return sdl<decltype(SDL_UnlockAudioDevice)>("SDL_UnlockAudioDevice")(device);
+    larder::SoundCard* const playing = card;
+    if (locks == 1 && playing && playing->mixesAtEveryUnlock && opened.isGoing)
+        mix(*playing, static_cast<int>(opened.spec.samples));
+    --locks;
     cardLock.unlock();
 }
 
@@ -88,7 +116,7 @@ void SDL_UnlockAudioDevice(SDL_AudioDeviceID device) {
 
 namespace larder {
 
-SoundCard::SoundCard() {
+SoundCard::SoundCard(bool mixesAtEveryUnlock) : mixesAtEveryUnlock(mixesAtEveryUnlock) {
     EXPECT_EQ(card.load(), nullptr) << "one sound card at a time";
     ticksAtStart = SDL_GetTicks();
     samplesMade = 0;
@@ -101,16 +129,7 @@ SoundCard::~SoundCard() {
 
 void SoundCard::play(int samples) {
     const std::scoped_lock lock(cardLock);
-    if (!opened.isOpen)
-        return;
-    EXPECT_EQ(opened.spec.format, AUDIO_S16SYS);
-    EXPECT_EQ(opened.spec.channels, 1);
-    std::vector<std::int16_t> made(static_cast<std::size_t>(samples));
-    // The clock moves on first: by the time a card asks for a mix, the one before it has played.
-    samplesMade += made.size();
-    opened.spec.callback(opened.spec.userdata, reinterpret_cast<Uint8*>(made.data()),
-                         static_cast<int>(made.size() * sizeof(std::int16_t)));
-    heard.insert(heard.end(), made.begin(), made.end());
+    mix(*this, samples);
 }
 
 SoundToFile::SoundToFile(std::filesystem::path file) : file(std::move(file)) {

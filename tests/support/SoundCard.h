@@ -12,7 +12,9 @@ namespace larder {
 /// the real card and the real ticks. One exists at a time.
 class SoundCard {
 public:
-    SoundCard();
+    /// One that mixes at every unlock also asks for a mix of the device's own size each time the mixer lets go of the
+    /// device: at every moment at which a real card's thread could, whatever the mixer was in the middle of.
+    explicit SoundCard(bool mixesAtEveryUnlock = false);
     ~SoundCard();
     SoundCard(const SoundCard&) = delete;
     SoundCard& operator=(const SoundCard&) = delete;
@@ -24,6 +26,7 @@ public:
 
     /// Mono, as the game opens it.
     std::vector<std::int16_t> heard;
+    const bool mixesAtEveryUnlock;
 };
 
 /// While it lives, the mixer plays into this file through SDL's disk driver, as fast as the driver can make the

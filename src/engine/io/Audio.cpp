@@ -93,7 +93,10 @@ public:
 
     ~Device() {
         fadeOut();
+        // The mixer's thread may mix between any two steps of the close, so nothing is left playing by the time the
+        // shaping goes: not here, nor in the mixer's own close, which takes the effects away before it stops anything.
         Mix_HaltChannel(kAllChannels);
+        Mix_HaltMusic();
         Mix_UnregisterAllEffects(MIX_CHANNEL_POST);
         effects.clear();
         music.reset();
