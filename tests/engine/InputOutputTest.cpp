@@ -221,10 +221,13 @@ TEST_F(Writing, GoesThroughNoLinkAndLeavesNoDraft) {
     fs::create_symlink(target, data.path() / "written.part");
     fs::create_symlink("/dev/full", data.path() / "written.part-full");
     fs::create_directories(data.path() / "written.part-kept" / "kept");
-    // Drafts of writes that never ended, in this version's names and an earlier one's, and another file's.
-    for (const char* abandoned : {"written.part-dead", "other.part", "other.part-dead"}) {
-        writeFile(data.path() / abandoned, "left by a kill");
-        fs::last_write_time(data.path() / abandoned, fs::file_time_type::clock::now() - std::chrono::minutes(2));
+    // Drafts of writes that never ended, in this version's names and an earlier one's, and another file's; and old
+    // files whose names start as the file's does, which are no drafts: a damaged one set aside is kept for good.
+    const std::vector<std::string> old{"written.part-dead", "other.part",        "other.part-dead",
+                                       "written.damaged",   "written.damaged-2", "written.partial"};
+    for (const std::string& name : old) {
+        writeFile(data.path() / name, "written long ago");
+        fs::last_write_time(data.path() / name, fs::file_time_type::clock::now() - std::chrono::minutes(2));
     }
     // A link in the file's own place is replaced.
     fs::create_symlink(target, written);
@@ -235,7 +238,10 @@ TEST_F(Writing, GoesThroughNoLinkAndLeavesNoDraft) {
                                   data.path() / "written.part-full",
                                   data.path() / "written.part-kept",
                                   data.path() / "other.part",
-                                  data.path() / "other.part-dead"};
+                                  data.path() / "other.part-dead",
+                                  data.path() / "written.damaged",
+                                  data.path() / "written.damaged-2",
+                                  data.path() / "written.partial"};
 
     EXPECT_TRUE(writeFile(written, "new"));
     EXPECT_FALSE(fs::is_symlink(written));
@@ -260,18 +266,20 @@ TEST_F(Writing, AWriteThatFailsPartWayIsReportedAndLeavesTheOldFileWhole) {
     EXPECT_THAT(logged, ElementsAre(HasSubstr("File too large")));
 }
 
-// Two copies of the game on one data folder.
+// Two copies of the game on one data folder. Each write takes a millisecond or so, so that the other's drafts are
+// often seen as they are being written.
 TEST_F(Writing, OfTwoWritesAtOnceTheLastWinsAndNoneIsEverSeenCutOff) {
     const fs::path file = data.path() / "file";
-    const std::string first(20000, 'a');
-    const std::string second(30000, 'b');
+    const std::string first(2'000'000, 'a');
+    const std::string second(3'000'000, 'b');
     writeFile(file, first);
     std::atomic<int> writing = 2;
+    std::atomic<int> failed = 0;
     int cutOff = 0;
     {
         const auto writer = [&](const std::string& bytes) {
-            for (int time = 0; time < 1000; ++time)
-                writeFile(file, bytes);
+            for (int time = 0; time < 100; ++time)
+                failed += writeFile(file, bytes) ? 0 : 1;
             --writing;
         };
         const std::jthread one(writer, first);
@@ -282,6 +290,7 @@ TEST_F(Writing, OfTwoWritesAtOnceTheLastWinsAndNoneIsEverSeenCutOff) {
         }
     }
     EXPECT_EQ(cutOff, 0);
+    EXPECT_EQ(failed, 0) << "neither takes the other's draft for abandoned";
     EXPECT_EQ(std::distance(fs::directory_iterator(data.path()), {}), 1) << "no draft left";
 }
 
