@@ -18,8 +18,6 @@ TEST_F(Quitting, FadesEverySoundOutBeforeTheDeviceCloses) {
     /// The most that a sample of silence strays from 0.
     constexpr int kQuiet = 8;
     constexpr int kRate = larder::SoundCard::kRate;
-    /// What a real card asks for at a time, as the game opens it.
-    constexpr int kMix = 1024;
     const auto isQuiet = [](std::int16_t sample) { return std::abs(sample) <= kQuiet; };
     larder::writeFlatLine(resources.path() / "music.wav", kMusic, kRate);
     larder::writeFlatLine(resources.path() / "effect.wav", kEffect, kRate);
@@ -33,7 +31,7 @@ TEST_F(Quitting, FadesEverySoundOutBeforeTheDeviceCloses) {
         {
             const std::jthread playing([&card](const std::stop_token& stop) {
                 while (!stop.stop_requested()) {
-                    card.play(kMix);
+                    card.playAMix();
                     std::this_thread::sleep_for(std::chrono::milliseconds(1));
                 }
             });

@@ -30,9 +30,8 @@ struct Opened {
 std::atomic<larder::SoundCard*> card = nullptr;
 Opened opened;
 std::recursive_mutex cardLock;
-/// Guarded by cardLock: how deep the thread that holds it has locked it, and whether a mix is being made.
+/// Guarded by cardLock: how deep the thread that holds it has locked it. The mixer's own locks in a mix are nested.
 int locks = 0;
-bool mixing = false;
 /// The card's clock: SDL's as the card came, moved on by the samples made since, as a real card's would be.
 std::atomic<Uint32> ticksAtStart = 0;
 std::atomic<std::uint64_t> samplesMade = 0;
@@ -42,18 +41,26 @@ Function* sdl(const char* name) {
     return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
 }
 
-/// With cardLock held. The clock moves on first: by the time a card asks for a mix, the one before it has played.
+void lockCard() {
+    cardLock.lock();
+    ++locks;
+}
+
+void unlockCard() {
+    --locks;
+    cardLock.unlock();
+}
+
+/// With the card locked. The clock moves on first: by the time a card asks for a mix, the one before it has played.
 void mix(larder::SoundCard& into, int samples) {
-    if (!opened.isOpen || mixing)
+    if (!opened.isOpen || !opened.isGoing)
         return;
     EXPECT_EQ(opened.spec.format, AUDIO_S16SYS);
     EXPECT_EQ(opened.spec.channels, 1);
     std::vector<std::int16_t> made(static_cast<std::size_t>(samples));
     samplesMade += made.size();
-    mixing = true;
     opened.spec.callback(opened.spec.userdata, reinterpret_cast<Uint8*>(made.data()),
                          static_cast<int>(made.size() * sizeof(std::int16_t)));
-    mixing = false;
     into.heard.insert(into.heard.end(), made.begin(), made.end());
 }
 
@@ -97,8 +104,7 @@ void SDL_PauseAudioDevice(SDL_AudioDeviceID device, int pause) {
 void SDL_LockAudioDevice(SDL_AudioDeviceID device) {
     if (device != kCard)
         return sdl<decltype(SDL_LockAudioDevice)>("SDL_LockAudioDevice")(device);
-    cardLock.lock();
-    ++locks;
+    lockCard();
 }
 
 // The moment the mixer lets go of the device is one at which a real card's thread may take it and ask for a mix.
@@ -106,10 +112,9 @@ void SDL_UnlockAudioDevice(SDL_AudioDeviceID device) {
     if (device != kCard)
         return sdl<decltype(SDL_UnlockAudioDevice)>("SDL_UnlockAudioDevice")(device);
     larder::SoundCard* const playing = card;
-    if (locks == 1 && playing && playing->mixesAtEveryUnlock && opened.isGoing)
+    if (locks == 1 && playing && playing->mixesAtEveryUnlock)
         mix(*playing, static_cast<int>(opened.spec.samples));
-    --locks;
-    cardLock.unlock();
+    unlockCard();
 }
 
 } // extern "C"
@@ -128,8 +133,15 @@ SoundCard::~SoundCard() {
 }
 
 void SoundCard::play(int samples) {
-    const std::scoped_lock lock(cardLock);
+    lockCard();
     mix(*this, samples);
+    unlockCard();
+}
+
+void SoundCard::playAMix() {
+    lockCard();
+    mix(*this, static_cast<int>(opened.spec.samples));
+    unlockCard();
 }
 
 SoundToFile::SoundToFile(std::filesystem::path file) : file(std::move(file)) {

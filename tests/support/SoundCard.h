@@ -23,6 +23,8 @@ public:
 
     /// Has the mixer make so many more samples, if it is open, and keeps them in `heard`.
     void play(int samples);
+    /// As many as the mixer opened the device for: what a real card asks for at a time.
+    void playAMix();
 
     /// Mono, as the game opens it.
     std::vector<std::int16_t> heard;
